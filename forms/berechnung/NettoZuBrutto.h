@@ -2,7 +2,10 @@
 // Net to gross: the gross whose net is the wanted net, searched on an engine
 // whose other inputs are set.
 
+#include <vector>
+
 #include "Currency.h"
+#include "ErfassZustand.h"
 #include "Gehaltsroutinen.h"
 #include "NettoIteration.h"
 
@@ -16,5 +19,15 @@ NettoIterationErgebnis NettoZuBrutto(TLohnGehalt& lg, Currency wunschNetto, bool
 // One trial of a search for a wanted net: G set as the tax, SV, total and
 // (with a scheme, `zv`) supplementary gross, computed; the net of the period.
 Currency NettoBeiBrutto(TLohnGehalt& lg, Currency G, bool zv);
+
+// Net to gross over the entry rows, on an engine whose other inputs are set:
+// the first row (the running pay, which holds the wanted net at first) is
+// the trial, every other row stays as it is, and each trial's net is the
+// month's net of the rows - one-off and multi-year pay included - with the
+// net amounts of the other net-marked payments in place of those rows. The
+// result's gross is the first row's amount; the engine ends holding its
+// computation over the rows without the other net-marked ones.
+NettoIterationErgebnis NettoZuBruttoZeilen(TLohnGehalt& lg, const std::vector<Lohnart>& zeilen, Currency wunschNetto,
+                                           bool steuerklasse6);
 
 }  // namespace lx
