@@ -46,7 +46,7 @@ Currency VersorgungswerkZuschuss(const TLohnGehalt& lg)
     return lg.FRVBes == RVBesonderheit::VersorgungswerkSelbstzahler ? lg.FRVAG + lg.FRVAGEB : 0_cur;
 }
 
-std::array<Currency, 7> Abzugszeilen(const TLohnGehalt& lg)
+std::array<Currency, kAbzugszeilen> Abzugszeilen(const TLohnGehalt& lg)
 {
     return {
         -(lg.FLSt + lg.FLStEB + lg.FLStLMJ),
@@ -56,6 +56,7 @@ std::array<Currency, 7> Abzugszeilen(const TLohnGehalt& lg)
         rvTeil(lg, lg.FRVANEB),
         -(lg.FAVAN + lg.FAVANEB),
         pvTeil(lg, lg.FPVANEB),
+        -lg.FKammerbeitrag,
     };
 }
 
@@ -68,14 +69,14 @@ Currency NettoBrutto(const TLohnGehalt& lg, Currency gesamtbrutto)
 
 Currency NettoLaufend(const TLohnGehalt& lg, Currency G)
 {
-    Currency n = G - steuernLaufend(lg) - lg.FAVAN + kvTeil(lg, 0_cur) + pvTeil(lg, 0_cur);
+    Currency n = G - steuernLaufend(lg) - lg.FAVAN - lg.FKammerbeitrag + kvTeil(lg, 0_cur) + pvTeil(lg, 0_cur);
     if (lg.FRVBes == RVBesonderheit::VersorgungswerkSelbstzahler) return n + lg.FRVAG;
     return n - lg.FRVAN;
 }
 
 Currency NettoVorZuschuessen(const TLohnGehalt& lg, Currency brutto)
 {
-    Currency netto = brutto - steuernLaufend(lg) - lg.FRVAN - lg.FAVAN;
+    Currency netto = brutto - steuernLaufend(lg) - lg.FRVAN - lg.FAVAN - lg.FKammerbeitrag;
     netto -= lg.FLStEB + lg.FSolZEB + lg.FKiStEvEB + lg.FKiStRkEB;
     netto -= lg.FLStLMJ + lg.FSolZLMJ + lg.FKiStEvLMJ + lg.FKiStRkLMJ;
     netto -= lg.FKVANEB + lg.FRVANEB + lg.FAVANEB + lg.FPVANEB;

@@ -12,26 +12,29 @@
 
 namespace lx {
 
-// The deductions list's seven rows, each the sum of the period's, the one-off
-// and the multi-year parts: deductions negative, a subsidy the employee
-// receives (a self-payer's health, care or pension-fund share) positive.
-// Rows: wage tax, surcharge, church tax, health, pension, unemployment, care.
-std::array<Currency, 7> Abzugszeilen(const TLohnGehalt& lg);
+// The deductions list's rows, each the sum of the period's, the one-off and
+// the multi-year parts: deductions negative, a subsidy the employee receives
+// (a self-payer's health, care or pension-fund share) positive.
+// Rows: wage tax, surcharge, church tax, health, pension, unemployment, care,
+// and last the employees' chamber levy (0 outside Bremen and Saarland).
+inline constexpr std::size_t kAbzugszeilen = 8;
+std::array<Currency, kAbzugszeilen> Abzugszeilen(const TLohnGehalt& lg);
 
 // The employer's pension shares a pension-fund self-payer receives with his pay.
 Currency VersorgungswerkZuschuss(const TLohnGehalt& lg);
 
-// The net of the month: the total gross and the seven rows. The net field,
+// The net of the month: the total gross and the rows. The net field,
 // the net-to-gross search and the gross-up compare this one.
 Currency NettoBrutto(const TLohnGehalt& lg, Currency gesamtbrutto);
 
 // The net of the period's pay alone, from the gross G of a trial that has no
 // one-off or multi-year pay: G less the period's deductions, the health and
-// care parts and the pension-fund subsidy.
+// care parts, the pension-fund subsidy and the chamber levy.
 Currency NettoLaufend(const TLohnGehalt& lg, Currency G);
 
-// The gross less the taxes and the shares the employer withholds, before any
-// self-payer's subsidy or own contribution: what garnishment starts from.
+// The gross less the taxes, the shares and the chamber levy the employer
+// withholds, before any self-payer's subsidy or own contribution: what
+// garnishment starts from.
 Currency NettoVorZuschuessen(const TLohnGehalt& lg, Currency brutto);
 
 }  // namespace lx

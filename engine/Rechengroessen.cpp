@@ -146,6 +146,42 @@ constexpr std::array kPVZuschlag = {
     AbMonat{2005, 1, 0.25_cur}, AbMonat{2022, 1, 0.35_cur}, AbMonat{2023, 7, 0.60_cur},
 };
 
+// The employees' chamber levies by the year their rules took effect.
+// Bremen (Gesetz über die Arbeitnehmerkammer im Lande Bremen § 20 and the
+// chamber's Beitragsordnung): 0.15 % of the taxable pay, none below 250 euros
+// a month (Senator für Finanzen Bremen, Erlass of 22.01.2003, L 6000 - 114;
+// lohn-info.de/arbeitnehmerkammer_bremen.html as of 2017). In 2020 pay up to
+// the marginal-employment limit was free ("ausgenommen sind diejenigen, die
+// weniger als 450 Euro verdienen", weser-kurier.de, April 2020, arid 1908414;
+// Haufe, Kammerbeiträge, 2021: from 450 EUR); the 250 euros stand in the
+// sources up to 2017, the limit from 2020 on, so 2020 is the first year the
+// limit is taken. Severance for the loss of the job is free since 2022
+// (Beitragsordnung § 3 (1) sentence 3; Haufe, Arbeitnehmerkammern 1.2), the
+// rate is 0.14 % since 2023 (finanzen.bremen.de, Beiträge zur
+// Arbeitnehmerkammer; arbeitnehmerkammer.de: 0,14 % above 520 euros, as of
+// 01.01.2023; Haufe: above the limit, 2024 538 EUR), no ceiling.
+// Saarland (Arbeitskammergesetz, Beitragsverordnung): 0.15 % of the pay liable
+// to social insurance, cents cut, none for a mini-job; the base at most 75 %
+// of the pension ceiling up to 2015, from 1 January 2016 all of the West
+// ceiling (lohn-info.de/arbeitskammer_saarland.html: 2016 9,30 to 2021 10,65
+// a month; Haufe, Arbeitnehmerkammern 2.2: 2023 10,95, 2024 11,32).
+struct KammerbeitragAb {
+    int jahr;
+    KammerbeitragRegeln regeln;
+};
+
+// from, Bremen: rate, free up to the marginal limit, multi-year pay counted;
+// Saarland: rate, share of the pension ceiling, the West ceiling
+constexpr std::array kKammerbeitrag = {
+    KammerbeitragAb{kErstesRechenjahr, {0.15_cur, false, true, 0.15_cur, 75_cur, false}},
+    KammerbeitragAb{2016, {0.15_cur, false, true, 0.15_cur, 100_cur, true}},
+    KammerbeitragAb{2020, {0.15_cur, true, true, 0.15_cur, 100_cur, true}},
+    KammerbeitragAb{2022, {0.15_cur, true, false, 0.15_cur, 100_cur, true}},
+    KammerbeitragAb{2023, {0.14_cur, true, false, 0.15_cur, 100_cur, true}},
+};
+
+constexpr Currency kKammerFreigrenzeBremen = 250_cur;
+
 // clang-format on
 
 }  // namespace
@@ -320,9 +356,43 @@ Currency MinijobRVMindestbemessung(int jahr)
     return jahr <= 2012 ? 155.00_cur : 175.00_cur;
 }
 
-Currency KammerbeitragSatz(int bundesland)
+Arbeitnehmerkammer KammerDesGebiets(int bundesland)
 {
-    return (bundesland == kBundeslandBremen || bundesland == kBundeslandSaarland) ? 0.15_cur : 0_cur;
+    constexpr int kBremerhaven = 6;
+    constexpr int kBremischeKirche = 11;
+    if (bundesland == kBundeslandBremen || bundesland == kBremerhaven || bundesland == kBremischeKirche)
+        return Arbeitnehmerkammer::Bremen;
+    return bundesland == kBundeslandSaarland ? Arbeitnehmerkammer::Saarland : Arbeitnehmerkammer::Keine;
+}
+
+const KammerbeitragRegeln& KammerbeitragRegelnFuer(int jahr)
+{
+    const KammerbeitragAb* gilt = &kKammerbeitrag.front();
+    for (const KammerbeitragAb& z : kKammerbeitrag) {
+        if (jahr >= z.jahr) gilt = &z;
+    }
+    return gilt->regeln;
+}
+
+Currency KammerbeitragSatz(int bundesland, int jahr)
+{
+    const KammerbeitragRegeln& r = KammerbeitragRegelnFuer(jahr);
+    switch (KammerDesGebiets(bundesland)) {
+        case Arbeitnehmerkammer::Bremen:
+            return r.satzBremen;
+        case Arbeitnehmerkammer::Saarland:
+            return r.satzSaarland;
+        case Arbeitnehmerkammer::Keine:
+            break;
+    }
+    return 0_cur;
+}
+
+Currency KammerbeitragFreigrenze(int jahr, int monat)
+{
+    // the marginal-employment limit is the transition zone's lower bound
+    if (KammerbeitragRegelnFuer(jahr).bremenGeringfuegig) return GleitzoneUntergrenze(jahr, monat).value_or(0_cur);
+    return kKammerFreigrenzeBremen;
 }
 
 }  // namespace lx

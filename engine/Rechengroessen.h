@@ -139,9 +139,28 @@ Currency MinijobRVPauschalsatz(int jahr, int monat);
 Currency MinijobKVPauschalsatz(int jahr, int monat);
 Currency MinijobRVMindestbemessung(int jahr);
 
-// Employees' chamber levy rate of a church-tax area code (Bremen 5, Saarland 14), else 0.
-Currency KammerbeitragSatz(int bundesland);
+// The employees' chamber of a church-tax area code: the Bremen chamber is the
+// whole Land's (Bremen 5, Bremerhaven 6, the Bremen Protestant church 11).
+enum class Arbeitnehmerkammer { Keine, Bremen, Saarland };
+Arbeitnehmerkammer KammerDesGebiets(int bundesland);
 inline constexpr int kBundeslandBremen = 5;
 inline constexpr int kBundeslandSaarland = 14;
+
+// The rules of the employees' chamber levy in a year.
+struct KammerbeitragRegeln {
+    Currency satzBremen;              // percent of the month's taxable pay
+    bool bremenGeringfuegig;          // Bremen: free up to the marginal-employment limit, else up to 250 euros
+    bool bremenMitMehrjahreslohn;     // Bremen: multi-year pay (where a severance is entered) bears the levy
+    Currency satzSaarland;            // percent of the month's pay liable to social insurance
+    Currency saarlandHoechstProzent;  // Saarland: the base at most this share of the pension ceiling,
+    bool saarlandBBGWest;             // the West one, else the legal area's
+};
+const KammerbeitragRegeln& KammerbeitragRegelnFuer(int jahr);
+
+// The levy's rate of the area in the year; 0 where the area has no chamber.
+Currency KammerbeitragSatz(int bundesland, int jahr);
+
+// Bremen: pay at or below this bears no levy.
+Currency KammerbeitragFreigrenze(int jahr, int monat);
 
 }  // namespace lx

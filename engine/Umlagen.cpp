@@ -60,19 +60,31 @@ Currency TLohnGehalt::BerechneATZRVBeitrag() const
     return RundeCentExakt(Prozent(FATZRVBasis, FRVSatz));
 }
 
+// The employee's own levy, withheld with the wage tax (rules and sources in Rechengroessen).
 Currency TLohnGehalt::BerechneKammerbeitrag() const
 {
     if (FKammer == 2) return 0_cur;
-    const Currency satz = KammerbeitragSatz(FBundesland);
-    if (FBundesland == kBundeslandBremen) {
-        // on the month's taxable pay, also in a partial month
-        if (stBruttoMonat_ <= 250_cur) return 0_cur;
-        return AbrundenCentExakt(Prozent(stBruttoMonat_, satz));
-    }
-    if (FBundesland == kBundeslandSaarland) {
-        if (FMinijob == 1) return 0_cur;
-        const Currency basis = std::min(RundeCentExakt(Prozent(FBBGRV, 75_cur)), FRVBasis);
-        return AbrundenCentExakt(Prozent(basis, satz));
+    const KammerbeitragRegeln& r = KammerbeitragRegelnFuer(FJahr);
+    switch (KammerDesGebiets(FBundesland)) {
+        case Arbeitnehmerkammer::Bremen: {
+            // the month's taxable pay with a one-off payment, also in a partial
+            // month; pension payments bear no levy
+            Currency basis = std::max(stBruttoMonat_ - FVBBrutto, 0_cur) + std::max(FStBruttoEB - FVBBruttoEB, 0_cur);
+            if (r.bremenMitMehrjahreslohn) basis += FStBruttoLMJ;
+            if (basis <= KammerbeitragFreigrenze(FJahr, FMonat)) return 0_cur;
+            return AbrundenCentExakt(Prozent(basis, r.satzBremen));
+        }
+        case Arbeitnehmerkammer::Saarland: {
+            if (FMinijob == 1) return 0_cur;
+            // the month's pay liable to social insurance (in the transition
+            // zone its reduced base) with a one-off payment
+            const Currency bbg =
+                r.saarlandBBGWest ? BBGFuer(FJahr).value_or(Beitragsbemessungsgrenzen{}).rvWest : FBBGRV;
+            const Currency hoechst = RundeCentExakt(Prozent(bbg, r.saarlandHoechstProzent));
+            return AbrundenCentExakt(Prozent(std::min(FRVBasis + FRVBasisEB, hoechst), r.satzSaarland));
+        }
+        case Arbeitnehmerkammer::Keine:
+            break;
     }
     return 0_cur;
 }

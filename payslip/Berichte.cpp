@@ -9,6 +9,7 @@
 #include "LxMath.h"
 #include "Pfaendung.h"
 #include "PlanRundung.h"
+#include "Rechengroessen.h"
 
 namespace lx {
 
@@ -37,10 +38,12 @@ void abzuege(std::vector<std::string>& z, const TLohnGehalt& lg)
     z.push_back(FormatDetailZeile("Rentenversicherung", -(lg.FRVAN + lg.FRVANEB)));
     z.push_back(FormatDetailZeile("Arbeitslosenversicherung", -(lg.FAVAN + lg.FAVANEB)));
     z.push_back(FormatDetailZeile("Pflegeversicherung", PVAbzug(lg)));
+    if (KammerDesGebiets(lg.FBundesland) != Arbeitnehmerkammer::Keine)
+        z.push_back(FormatDetailZeile("Kammerbeitrag", -lg.FKammerbeitrag));
 }
 
 // What a self-paying member pays his insurer less the subsidy, which the
-// garnishable net has lost beside the seven deductions.
+// garnishable net has lost beside the deductions.
 void selbstgezahlt(std::vector<std::string>& z, const TLohnGehalt& lg)
 {
     const Currency s = lg.SelbstgezahlteVorsorge();

@@ -130,6 +130,10 @@ void hauptblock(std::vector<std::string>& z, const TLohnGehalt& lg, const Detail
     std::string pvZeile = WertZeile("Pflegeversicherung", PVAbzug(lg)) + "    " + PVSatzText(lg);
     if (lg.FPVZuschlag == 1) pvZeile += PVZuschlagText(lg.FJahr, lg.FMonat);
     z.push_back(pvZeile);
+    // The chamber levy is the employee's, withheld with the wage tax.
+    if (const Currency kammer = KammerbeitragSatz(lg.FBundesland, lg.FJahr); kammer > 0_cur) {
+        z.push_back(WertZeile("Kammerbeitrag", -lg.FKammerbeitrag) + "    " + SatzText(kammer));
+    }
     z.emplace_back();
     z.push_back(WertZeile("Netto", netto));
 
@@ -224,9 +228,6 @@ std::vector<std::string> linkeListe(const TLohnGehalt& lg, const DetailEingaben&
     }
     l.push_back(linksZeile("Arbeitslosenversicherung", lg.FAVAG + lg.FAVAGEB, "    " + SatzText(lg.FAVSatz)));
     l.push_back(linksZeile("Pflegeversicherung", lg.FPVAG + lg.FPVAGEB, "    " + PVSatzText(lg)));
-    if (const Currency kammer = KammerbeitragSatz(lg.FBundesland); kammer > 0_cur) {
-        l.push_back(linksZeile("Kammerbeitrag", lg.FKammerbeitrag, "    " + SatzText(kammer)));
-    }
     if (ein.SVComboUmlage != "keine Umlage rechnen") {
         if (ein.SVComboUmlage == "U1 und U 2 rechnen") {
             l.push_back(linksZeile("Umlage 1", lg.FU1, "    " + SatzText(lg.FU1Satz)));
@@ -274,9 +275,7 @@ std::vector<std::string> linkeListe(const TLohnGehalt& lg, const DetailEingaben&
         l.push_back(linksZeile("Pauschalsteuer GfE", p2, "    " + SatzText(kMinijobPauschsteuerSatz)));
         s += p2;
     }
-    // The chamber levy is the employee's: it stands in the sum as shown, but is
-    // no cost of the employer.
-    l.push_back(linksZeile("Summe AG-Anteile", s + lg.FKammerbeitrag, kNeunLeer));
+    l.push_back(linksZeile("Summe AG-Anteile", s, kNeunLeer));
     l.emplace_back(45, ' ');
     // The employer pays the gross the net starts from (with a top-up, after a
     // gross-up the grossed-up amount) and his own shares.

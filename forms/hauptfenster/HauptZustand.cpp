@@ -14,9 +14,10 @@ namespace {
 
 using enum Haupt;
 
-const std::array<const char*, 7> kAbzuege = {"Lohnsteuer",          "Solidaritätszuschlag", "Kirchensteuer",
-                                             "Krankenversicherung", "Rentenversicherung",   "Arbeitslosenversicherung",
-                                             "Pflegeversicherung"};
+// The rows of Abzugszeilen, in its order.
+const std::array<const char*, kAbzugszeilen> kAbzuege = {
+    "Lohnsteuer",         "Solidaritätszuschlag",     "Kirchensteuer",      "Krankenversicherung",
+    "Rentenversicherung", "Arbeitslosenversicherung", "Pflegeversicherung", "Kammerbeitrag"};
 
 }  // namespace
 
@@ -281,7 +282,7 @@ void BtnSchliessenClick(ProgrammZustand& p)
     p.dialoge.Verbergen(Fenster::Haupt);
 }
 
-std::array<Currency, 7> AbzugsBetraege(const TLohnGehalt& lg)
+std::array<Currency, kAbzugszeilen> AbzugsBetraege(const TLohnGehalt& lg)
 {
     return Abzugszeilen(lg);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Gehaltsroutinen.h"
+#include "Nettobetrag.h"
 #include "Rechengroessen.h"
 #include "gemeinsam/Jahresliste.h"
 #include "gemeinsam/Steuerelement.h"
@@ -106,11 +107,11 @@ struct HauptZustand : FensterZustand<Haupt> {
     std::string stammGeladen{};
 };
 
-// The seven deductions in the list's order, from the working engine's results:
+// The deductions in the list's order, from the working engine's results:
 // deductions negative, an employer subsidy paid to the employee positive.
-std::array<Currency, 7> AbzugsBetraege(const TLohnGehalt& lg);
+std::array<Currency, kAbzugszeilen> AbzugsBetraege(const TLohnGehalt& lg);
 
-// The seven deductions rows, each "0,00".
+// The deductions rows, each "0,00".
 void ActLVGrundExecute(ProgrammZustand& p);
 
 // The toolbar: entry dialog, options dialog on page `seite` (0 for the toolbar

@@ -29,10 +29,11 @@ TEST_F(BerechnenFensterTest, EnterInTheGrossFieldAndBackFromTheNet)
     const TLohnGehalt& lg = p().LohnGehalt;
     ASSERT_EQ(lg.GegebeneEingaben().FStBrutto, 3000.00_cur);
     const auto abzuege = AbzugsBetraege(lg);
-    const char* namen[] = {"Lohnsteuer",         "Solidaritätszuschlag",     "Kirchensteuer",     "Krankenversicherung",
-                           "Rentenversicherung", "Arbeitslosenversicherung", "Pflegeversicherung"};
-    ASSERT_EQ(liste->topLevelItemCount(), 7);
-    for (int i = 0; i < 7; ++i) {
+    const char* namen[] = {"Lohnsteuer",          "Solidaritätszuschlag", "Kirchensteuer",
+                           "Krankenversicherung", "Rentenversicherung",   "Arbeitslosenversicherung",
+                           "Pflegeversicherung",  "Kammerbeitrag"};
+    ASSERT_EQ(liste->topLevelItemCount(), 8);
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(liste->topLevelItem(i)->text(0), QString::fromUtf8(namen[i]));
         EXPECT_EQ(liste->topLevelItem(i)->text(1), QString::fromStdString(formatAmount(abzuege[i]))) << namen[i];
     }

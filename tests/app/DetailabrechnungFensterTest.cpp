@@ -496,8 +496,8 @@ TEST_F(AnzeigeTest, StoppedRunLeavesNoEarlierFigures)
     EXPECT_EQ(dialoge.texte(test::Art::Fehler),
               (std::vector<std::string>{"Steuerklasse: \"9\" ist kein gültiger Wert (0 bis 6)"}));
     auto* liste = w<QTreeWidget>("LVAbz");
-    ASSERT_EQ(liste->topLevelItemCount(), 7);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(liste->topLevelItem(i)->text(1), "0,00") << i;
+    ASSERT_EQ(liste->topLevelItemCount(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(liste->topLevelItem(i)->text(1), "0,00") << i;
     EXPECT_EQ(Feld("LEdiBrutto"), "4.000,00");
     EXPECT_EQ(Feld("LEdiNetto"), "0,00");
     EXPECT_FALSE(w<QPushButton>("BtnBruttoNeu")->isVisible());

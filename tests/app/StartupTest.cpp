@@ -150,10 +150,11 @@ TEST_F(StartupTest, MainWindowShowsTheDeductionsAndTheStatusBar)
     Starte();
     auto* lv = fenster->form1->findChild<QTreeWidget*>("LVAbz");
     ASSERT_NE(lv, nullptr);
-    ASSERT_EQ(lv->topLevelItemCount(), 7);
+    ASSERT_EQ(lv->topLevelItemCount(), 8);
     EXPECT_EQ(lv->topLevelItem(0)->text(0), "Lohnsteuer");
     EXPECT_EQ(lv->topLevelItem(6)->text(0), "Pflegeversicherung");
-    EXPECT_EQ(lv->topLevelItem(6)->text(1), "0,00");
+    EXPECT_EQ(lv->topLevelItem(7)->text(0), "Kammerbeitrag");
+    EXPECT_EQ(lv->topLevelItem(7)->text(1), "0,00");
     EXPECT_EQ(lv->headerItem()->text(0), "Abzüge");
     EXPECT_EQ(lv->columnWidth(0), 225);
     // at least the table's width, and the longest amount whole

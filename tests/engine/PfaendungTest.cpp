@@ -90,6 +90,7 @@ TEST(Pfaendung, SelfPayersLoseWhatTheyPayTheirInsurerLessTheSubsidy)
         Currency betrag;
         int stkl = 0;
         int monat = 3;
+        Byte land = 12;
     };
     const Fall faelle[] = {
         {"statutory: health share 244,50 taken off", "1000", 0, 0, 3000_cur, 943.40_cur},
@@ -97,6 +98,7 @@ TEST(Pfaendung, SelfPayersLoseWhatTheyPayTheirInsurerLessTheSubsidy)
         {"voluntary member (special case 2)", "1000", 2, 0, 3000_cur, 817.40_cur},
         {"private, paid through the employer: 600 + 100 less 350", "1111", 3, 3, 6500_cur, 1748.78_cur, 1, 7},
         {"private, paid to the insurer: the same", "1111", 4, 4, 6500_cur, 1748.78_cur, 1, 7},
+        {"Bremen: the chamber levy of 4,20 too, 2761,93 to 2757,73", "1000", 0, 0, 3007_cur, 943.40_cur, 0, 3, 5},
     };
     for (const Fall& f : faelle) {
         TLohnGehalt lg = OhneAbzuege(2024, f.monat, f.bgr, f.brutto);
@@ -106,6 +108,8 @@ TEST(Pfaendung, SelfPayersLoseWhatTheyPayTheirInsurerLessTheSubsidy)
         lg.SetPVBes(f.pvBes);
         lg.SetPKVBeitrag(600_cur);
         lg.SetPPVBeitrag(100_cur);
+        lg.SetBundesland(f.land);
+        lg.SetKammer(1);
         lg.Berechnen();
         lg.BerechnePfaendung();
         EXPECT_EQ(lg.FPfaendBetrag, f.betrag) << f.was;

@@ -211,7 +211,8 @@ TEST(Rechengroessen, SmallLookupTables)
 
     EXPECT_EQ(BAVGrenzeProzFuer(2017), 4);
     EXPECT_EQ(BAVGrenzeProzFuer(2018), 8);
-    EXPECT_EQ(KammerbeitragSatz(5), 0.15_cur);
-    EXPECT_EQ(KammerbeitragSatz(14), 0.15_cur);
-    EXPECT_EQ(KammerbeitragSatz(6), 0_cur);
+    EXPECT_EQ(KammerbeitragSatz(11, 2022), 0.15_cur);
+    EXPECT_EQ(KammerbeitragSatz(6, 2023), 0.14_cur);
+    EXPECT_EQ(KammerbeitragSatz(14, 2024), 0.15_cur);
+    EXPECT_EQ(KammerbeitragSatz(12, 2024), 0_cur);
 }

@@ -62,27 +62,57 @@ TEST(Umlagen, PartialRetirement)
 TEST(Umlagen, ChamberLevyInBremenAndSaarland)
 {
     struct Fall {
+        int jahr;
         Byte land;
-        Byte kammer;
         const char* bgr;
         Currency brutto;
-        Byte stTage;
         Currency beitrag;
+        const char* was;
+        Currency einmal{};      // one-off pay in December
+        Currency mehrjahr{};    // multi-year pay: a severance
+        Currency versorgung{};  // pension payments within the taxable pay
+        Byte stTage = 30;
+        Byte kammer = 1;
     };
     const Fall faelle[] = {
-        {5, 1, "1111", 250.00_cur, 30, 0_cur},   {5, 1, "1111", 250.01_cur, 30, 0.37_cur},  // 0.375015 cut
-        {5, 1, "1111", 3000_cur, 15, 4.50_cur},   // on the month's pay, also in a partial month
-        {14, 1, "1111", 6000_cur, 30, 8.49_cur},  // min(5662.50, 6000) x 0.15 %, cut
-        {14, 1, "1111", 3000_cur, 30, 4.50_cur}, {14, 1, "6500", 500_cur, 30, 0_cur},  // mini-job
-        {5, 2, "1111", 3000_cur, 30, 0_cur},                                           // switched off
-        {14, 2, "1111", 6000_cur, 30, 0_cur},    {12, 1, "1111", 6000_cur, 30, 0_cur},
+        {2019, 5, "1111", 250.00_cur, 0_cur, "none at 250 euros up to 2019"},
+        {2019, 5, "1111", 250.01_cur, 0.37_cur, "0.375015 cut"},
+        {2019, 5, "1111", 400.00_cur, 0.60_cur, "below the marginal limit, above 250"},
+        {2020, 5, "1111", 450.00_cur, 0_cur, "none up to the marginal limit from 2020"},
+        {2020, 5, "1111", 450.01_cur, 0.67_cur, "above it"},
+        {2022, 5, "1111", 3000_cur, 4.50_cur, "on the month's pay in a partial month", 0_cur, 0_cur, 0_cur, 15},
+        {2023, 5, "1111", 2000_cur, 2.80_cur, "0.14 % from 2023"},
+        {2024, 5, "1111", 3000_cur, 4.20_cur, "Bremen"},
+        {2024, 6, "1111", 3000_cur, 4.20_cur, "Bremerhaven"},
+        {2024, 11, "1111", 3000_cur, 4.20_cur, "bremische Evang. Kirche"},
+        {2024, 5, "1111", 9000_cur, 12.60_cur, "no ceiling"},
+        {2024, 5, "1111", 538.00_cur, 0_cur, "at the limit"},
+        {2024, 5, "6500", 500_cur, 0_cur, "mini-job"},
+        {2024, 5, "1111", 3000_cur, 5.60_cur, "with the one-off pay", 1000_cur},
+        {2021, 5, "1111", 3000_cur, 6.00_cur, "severance up to 2021", 0_cur, 1000_cur},
+        {2022, 5, "1111", 3000_cur, 4.50_cur, "severance free from 2022", 0_cur, 1000_cur},
+        {2024, 5, "1111", 3000_cur, 2.80_cur, "pension payments free", 0_cur, 0_cur, 1000_cur},
+        {2024, 5, "1111", 3000_cur, 0_cur, "switched off", 0_cur, 0_cur, 0_cur, 30, 2},
+        {2015, 14, "1111", 6000_cur, 6.80_cur, "75 % of 6050 up to 2015"},
+        {2016, 14, "1111", 9000_cur, 9.30_cur, "all of the West ceiling from 2016"},
+        {2024, 14, "1111", 8000_cur, 11.32_cur, "7550 x 0.15 %, cut"},
+        {2024, 14, "1111", 3000_cur, 4.50_cur, "Saarland"},
+        {2024, 14, "6500", 500_cur, 0_cur, "mini-job"},
+        {2024, 14, "1111", 3000_cur, 6.00_cur, "with the one-off pay", 1000_cur},
+        {2024, 14, "1111", 6000_cur, 0_cur, "switched off", 0_cur, 0_cur, 0_cur, 30, 2},
+        {2024, 12, "1111", 6000_cur, 0_cur, "no chamber"},
     };
     for (const auto& f : faelle) {
-        TLohnGehalt lg = Monat(2024, 1, f.bgr, f.brutto);
+        TLohnGehalt lg = Monat(f.jahr, f.einmal > 0_cur ? 12 : 1, f.bgr, f.brutto);
         lg.SetBundesland(f.land);
         lg.SetKammer(f.kammer);
         lg.SetStTage(f.stTage);
+        lg.SetSVTageVorher(330);
+        lg.SetStBruttoEB(f.einmal);
+        lg.SetSVBruttoEB(f.einmal);
+        lg.SetStBruttoLMJ(f.mehrjahr);
+        lg.SetVBBrutto(f.versorgung);
         lg.Berechnen();
-        EXPECT_EQ(lg.FKammerbeitrag, f.beitrag) << int(f.land) << " " << f.brutto;
+        EXPECT_EQ(lg.FKammerbeitrag, f.beitrag) << f.jahr << " " << int(f.land) << " " << f.brutto << ": " << f.was;
     }
 }

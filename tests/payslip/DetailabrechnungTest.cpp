@@ -155,7 +155,7 @@ TEST(Detailabrechnung, FreiwilligVersichertMitVBLPfaendungUndKammer)
     lg.FRVAN = lg.FRVAG = 279_cur;
     lg.FAVAN = lg.FAVAG = 39_cur;
     lg.FPVAG = 50_cur;
-    lg.FKammerbeitrag = 4.50_cur;
+    lg.FKammerbeitrag = 4.26_cur;  // 3047.50 x 0.14 %, cut
     lg.FU2 = 13.20_cur;
     lg.FInsolvenz = 1.80_cur;
     lg.FPfaendBetrag = 999.99_cur;  // the working engine's: not the one garnished

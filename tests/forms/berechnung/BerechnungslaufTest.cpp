@@ -81,7 +81,7 @@ TEST_F(BerechnenTest, EnterInTheGrossFieldComputesGrossToNet)
                   "Lohnsteuer " + formatAmount(b[0]), "Solidaritätszuschlag " + formatAmount(b[1]),
                   "Kirchensteuer " + formatAmount(b[2]), "Krankenversicherung " + formatAmount(b[3]),
                   "Rentenversicherung " + formatAmount(b[4]), "Arbeitslosenversicherung " + formatAmount(b[5]),
-                  "Pflegeversicherung " + formatAmount(b[6])}));
+                  "Pflegeversicherung " + formatAmount(b[6]), "Kammerbeitrag " + formatAmount(b[7])}));
     EXPECT_LT(b[0], 0_cur);
     EXPECT_EQ(p.haupt.text(LEdiNetto), formatAmount(NettoBrutto(lg, 3000.00_cur)));
     EXPECT_EQ(p.haupt[LEdiNetto].tag, 0);
@@ -115,7 +115,7 @@ TEST_F(BerechnenTest, WageTaxByThePlanOfTheChosenMonth)
         p.haupt.text(ComboMonat) = f.monat;
         Enter(LEdiBrutto, "3.000,00");
         const std::vector<std::string> abzuege = Abzuege();
-        ASSERT_EQ(abzuege.size(), 7U) << f.monat;
+        ASSERT_EQ(abzuege.size(), 8U) << f.monat;
         EXPECT_EQ(abzuege[0], std::string("Lohnsteuer ") + f.lohnsteuer) << f.monat;
         EXPECT_EQ(abzuege[1], "Solidaritätszuschlag 0,00") << f.monat;
         EXPECT_EQ(abzuege[2], std::string("Kirchensteuer ") + f.kirchensteuer) << f.monat;
@@ -706,6 +706,22 @@ std::vector<Fall> rundreiseFaelle()
          "2.173,93",
          "3.277,13",
          2999.88_cur},  // a cent of the same net as 3.000,00
+        // the chamber levy is withheld: net, payout and the search take it off
+        {{.jahr = 2024, .monat = 7, .kirche = "nein", .land = "Saarland", .gehalt = 8000.00_cur},
+         "4.682,72",
+         "8.000,00"},
+        {{.jahr = 2024, .monat = 7, .kirche = "nein", .land = "Bremerhaven", .gehalt = 3000.00_cur}, "2.047,22"},
+        {{.jahr = 2024,
+          .monat = 12,
+          .kirche = "nein",
+          .land = "Bremen",
+          .gehalt = 3000.00_cur,
+          .zweite = "Weihnachtsgeld",
+          .zweiterBetrag = 1000.00_cur,
+          .zweiteMarken = "xx.x..."},
+         "2.644,32",
+         "4.000,00",
+         3000.00_cur},
         // halving alone gives up, or ends at a negative gross
         {{.jahr = 2018, .monat = 12, .stKl = 5, .kirche = "nein", .gehalt = 2055.96_cur}},
         {{.jahr = 2019,

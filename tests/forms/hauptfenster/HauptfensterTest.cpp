@@ -459,7 +459,7 @@ TEST_F(HauptfensterTest, NewPayslipReturnsEveryFieldToItsPreset)
         EXPECT_FALSE(p.haupt[Haupt::BtnNettoNeu].visible) << fall;
         EXPECT_EQ(p.haupt[Haupt::StatusBar].items, std::vector<std::string>(kPanelAnzahl)) << fall;
         EXPECT_EQ(h(Haupt::ComboStamm), "") << fall;
-        ASSERT_EQ(p.haupt[Haupt::LVAbz].rows.size(), 7u) << fall;
+        ASSERT_EQ(p.haupt[Haupt::LVAbz].rows.size(), 8u) << fall;
         EXPECT_EQ(p.haupt[Haupt::LVAbz].rows[0].cells[1], "0,00") << fall;
         for (Opt liste : {Opt::TZLView, Opt::ATZLView, Opt::PfdLView, Opt::TALView}) {
             EXPECT_TRUE(p.opt[liste].rows.empty()) << fall << " " << p.opt.name(liste);

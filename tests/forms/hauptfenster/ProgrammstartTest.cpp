@@ -60,7 +60,7 @@ TEST_F(ProgrammstartTest, MissingHelpFileIsReportedOnceWithItsPathAndTheStartGoe
     const std::string pfad = (ordner / "LxRarivizezoderizu.chm").string();
     EXPECT_EQ(p.hilfeDatei, pfad);
     ASSERT_EQ(dialoge.protokoll(), (std::vector<std::string>{"Fehler: Hilfe-Datei nicht gefunden\r" + pfad}));
-    EXPECT_EQ(p.haupt[Haupt::LVAbz].rows.size(), 7u) << "the steps after the message still ran";
+    EXPECT_EQ(p.haupt[Haupt::LVAbz].rows.size(), 8u) << "the steps after the message still ran";
 }
 
 TEST_F(ProgrammstartTest, PresentHelpFileShowsNoBox)
@@ -115,7 +115,7 @@ TEST_F(ProgrammstartTest, DeductionRowsStayInOrderAndAreZeroAfterARefill)
 {
     const std::vector<std::string> namen = {"Lohnsteuer",          "Solidaritätszuschlag", "Kirchensteuer",
                                             "Krankenversicherung", "Rentenversicherung",   "Arbeitslosenversicherung",
-                                            "Pflegeversicherung"};
+                                            "Pflegeversicherung",  "Kammerbeitrag"};
     FormCreate(p);
     auto& rows = p.haupt[Haupt::LVAbz].rows;
     for (auto& r : rows) r.cells[1] = "-123,45";

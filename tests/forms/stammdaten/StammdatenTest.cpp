@@ -238,7 +238,7 @@ TEST_F(StammdatenTest, LoadFillsControlsRowsAndMirroredLists)
     Waehle("Max");
     // The reset of "Neue Abrechnung" ran first.
     EXPECT_EQ(p.erfass.tzStatus, Status::Aus);
-    EXPECT_EQ(p.haupt[Haupt::LVAbz].rows.size(), 7u);
+    EXPECT_EQ(p.haupt[Haupt::LVAbz].rows.size(), 8u);
     EXPECT_TRUE(dialoge.aufrufe.empty()) << dialoge.protokoll().front();
 
     EXPECT_EQ(p.opt.text(Opt::PfdComboMethode), "Bruttomethode");
