@@ -122,6 +122,7 @@ struct BerechnungsEingaben {
     Currency atzAufstockung = 20.00_cur;
     Currency atzAufstRV = 80.00_cur;
     Currency atzRegelentgelt;  // the manual regular pay, else the automatic one
+    bool atzRegelManuell = false;
 
     // the run
     bool nettoModus = false;  // the net field's tag 1

@@ -50,6 +50,17 @@ void insErfassen(ProgrammZustand& p, Haupt feld, bool zvMarke)
     if (zvMarke) e.text(Erfass::AEdiZV) = "x";
     erfass::ActUebernehmen(p);
     erfass::ActBrutti(p);
+    // Partial retirement tops up the pay that the search finds: its row
+    // stands in the lists from the start.
+    if (feld == LEdiNetto && IstJa(p.opt.text(Opt::ATZComboJaNein))) erfass::NettoZeileSpiegeln(p);
+}
+
+// Partial retirement in net mode: the regular pay, and with it the top-up,
+// follows the first row's trial; a manual regular pay stays.
+std::optional<ATZSuche> atzSuche(ProgrammZustand& p, const BerechnungsEingaben& w)
+{
+    if (!w.atz || w.atzRegelManuell) return std::nullopt;
+    return ATZSuche{.andere = erfass::ATZRegelentgelt(p, 0), .ersteZaehlt = erfass::ATZAufgestockt(p, 0)};
 }
 
 bool zvGewaehlt(const ProgrammZustand& p)
@@ -188,13 +199,15 @@ void ActBerechnenExecute(ProgrammZustand& p)
     bool nettoSchreiben = false;
     std::optional<NettoIterationErgebnis> nachBrutto;
     if (w.nettoModus) {
-        nachBrutto = NettoZuBruttoZeilen(lg, p.erfass.zeilen, w.wunschNetto, w.stKl == 6);
+        nachBrutto = NettoZuBruttoZeilen(lg, p.erfass.zeilen, w.wunschNetto, w.stKl == 6, atzSuche(p, w));
         // The first row now holds the running pay found: without its net mark
         // a later gross to net (or a saved record) takes it as it is, beside
         // the other rows as they were entered.
         Lohnart& erste = p.erfass.zeilen.front();
+        const bool geaendert = erste.betrag != nachBrutto->brutto;
         erste.betrag = nachBrutto->brutto;
         erste.flags[kNT] = false;
+        if (geaendert) erfass::GefundenerBetrag(p, 0);
         erfass::ActBrutti(p);
         const auto& zeilen = p.erfass.zeilen;
         if (std::any_of(zeilen.begin(), zeilen.end(), [](const Lohnart& z) { return z.flags[kNT]; })) {
@@ -204,7 +217,8 @@ void ActBerechnenExecute(ProgrammZustand& p)
             ActNettoHochrechnung(p);
         } else {
             h.text(LEdiBrutto) = formatAmount(p.erfass.brutto[kGesamtbrutto]);
-            h.text(LEdiNetto) = formatAmount(nachBrutto->netto);
+            // The payslip adds the top-up that the search counted.
+            h.text(LEdiNetto) = formatAmount(nachBrutto->netto - lg.FATZAufstBetrag);
         }
     } else if (w.ntZeilen || (w.zvHochrechnen && w.zvHaupt)) {
         ActNettoHochrechnung(p);

@@ -157,8 +157,8 @@ BerechnungsEingaben LeseEingaben(const ProgrammZustand& p)
         w.atzAufstockung = BetragAusText(o.text(O::ATZLxVEdiAufst));
         w.atzAufstRV = BetragAusText(o.text(O::ATZneuAufstRV));
         const std::string& manuell = o.text(O::ATZmanReg);
-        w.atzRegelentgelt =
-            manuell.empty() || manuell == "0,00" ? BetragAusText(o.text(O::ATZLabRegEnt)) : BetragAusText(manuell);
+        w.atzRegelManuell = !manuell.empty() && manuell != "0,00";
+        w.atzRegelentgelt = BetragAusText(w.atzRegelManuell ? manuell : o.text(O::ATZLabRegEnt));
     }
 
     w.nettoModus = h[LEdiNetto].tag == 1;

@@ -28,7 +28,7 @@ Currency NettoBeiBrutto(TLohnGehalt& lg, Currency G, bool zv)
 }
 
 NettoIterationErgebnis NettoZuBruttoZeilen(TLohnGehalt& lg, const std::vector<Lohnart>& zeilen, Currency wunschNetto,
-                                           bool steuerklasse6)
+                                           bool steuerklasse6, std::optional<ATZSuche> atz)
 {
     std::vector<Lohnart> versuch = zeilen;
     // The first row's mark only tells that it held the wanted net.
@@ -39,8 +39,9 @@ NettoIterationErgebnis NettoZuBruttoZeilen(TLohnGehalt& lg, const std::vector<Lo
         versuch.front().betrag = G;
         const Bruttosummen b = BerechneBrutto(versuch, true);
         SetzeBruttosummen(lg, b);
+        if (atz) lg.SetATZRegelentgelt(atz->ersteZaehlt ? atz->andere + G : atz->andere);
         lg.Berechnen();
-        return NettoBrutto(lg, b[kGesamtbrutto]) + ntNetto;
+        return NettoBrutto(lg, b[kGesamtbrutto]) + ntNetto + lg.FATZAufstBetrag;
     };
     NettoIterationRegeln regeln;
     regeln.steuerklasse6 = steuerklasse6;

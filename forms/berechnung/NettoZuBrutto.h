@@ -2,6 +2,7 @@
 // Net to gross: the gross whose net is the wanted net, searched on an engine
 // whose other inputs are set.
 
+#include <optional>
 #include <vector>
 
 #include "Currency.h"
@@ -20,14 +21,24 @@ NettoIterationErgebnis NettoZuBrutto(TLohnGehalt& lg, Currency wunschNetto, bool
 // (with a scheme, `zv`) supplementary gross, computed; the net of the period.
 Currency NettoBeiBrutto(TLohnGehalt& lg, Currency G, bool zv);
 
+// Partial retirement while the first row is searched: the regular pay of the
+// other rows, and whether the first row's pay adds to it (it is topped up). A
+// manual regular pay stays as set: no ATZSuche.
+struct ATZSuche {
+    Currency andere;
+    bool ersteZaehlt = true;
+};
+
 // Net to gross over the entry rows, on an engine whose other inputs are set:
 // the first row (the running pay, which holds the wanted net at first) is
 // the trial, every other row stays as it is, and each trial's net is the
 // month's net of the rows - one-off and multi-year pay included - with the
-// net amounts of the other net-marked payments in place of those rows. The
-// result's gross is the first row's amount; the engine ends holding its
-// computation over the rows without the other net-marked ones.
+// net amounts of the other net-marked payments in place of those rows, plus
+// the partial-retirement top-up, which the net field shows too. With `atz`
+// the regular pay, and so the top-up, follows the trial. The result's gross
+// is the first row's amount; the engine ends holding its computation over
+// the rows without the other net-marked ones.
 NettoIterationErgebnis NettoZuBruttoZeilen(TLohnGehalt& lg, const std::vector<Lohnart>& zeilen, Currency wunschNetto,
-                                           bool steuerklasse6);
+                                           bool steuerklasse6, std::optional<ATZSuche> atz = std::nullopt);
 
 }  // namespace lx

@@ -202,14 +202,16 @@ Currency zellenBetrag(const Zeile& z, std::size_t zelle)
     return zelle < z.cells.size() && !z.cells[zelle].empty() ? BetragAusText(z.cells[zelle]) : Currency();
 }
 
+bool aufgestockt(const Zeile& z)
+{
+    return z.cells.size() > 1 && z.cells[1] != "nein";
+}
+
 // The regular pay from the partial-retirement rows and, with a percentage,
 // the top-up on `basis` (nullopt: the regular pay itself).
 void ATZAufstockung(ProgrammZustand& p, bool manuelleBasis)
 {
-    Currency regel;
-    for (const Zeile& z : liste(p, Opt::ATZLView)) {
-        if (z.cells.size() > 1 && z.cells[1] != "nein") regel += zellenBetrag(z, 2);
-    }
+    const Currency regel = erfass::ATZRegelentgelt(p);
     p.opt.text(Opt::ATZLabRegEnt) = text(regel);
     const std::string& prozent = p.opt.text(Opt::ATZLxVEdiAufst);
     if (p.opt.text(Opt::ATZLabRegEnt) == "0,00" || prozent.empty()) return;
@@ -287,16 +289,64 @@ void ActTZUebernehmen(ProgrammZustand& p)
     if (zeilen.empty()) return;
     const bool an = teilzeitAn(p);
     if (!an) {
-        // The rebuilt lists take the rows' amounts as the full ones.
-        optionen::TeilmonatZuruecknehmen(p);
+        // An applied partial month stays in the rows that hold its reduced
+        // amounts; the rest take the rows' amounts as the full ones.
+        const optionen::TeilmonatStand teilmonat = optionen::TeilmonatMerken(p);
         SpiegelLeeren(p);
         for (std::size_t i = 0; i < zeilen.size(); ++i) Spiegeln(p, i, false);
+        optionen::TeilmonatEinsetzen(p, teilmonat);
     } else {
         Spiegeln(p, zeilen.size() - 1, true);
         if (zeilen.back().typ == kAbzug) return;
         ActTZAktualis(p);
     }
     ATZAufstockung(p, false);
+}
+
+void NettoZeileSpiegeln(ProgrammZustand& p)
+{
+    SpiegelLeeren(p);
+    for (std::size_t i = 0; i < p.erfass.zeilen.size(); ++i) Spiegeln(p, i, false);
+    ATZAufstockung(p, false);
+}
+
+void GefundenerBetrag(ProgrammZustand& p, std::size_t i)
+{
+    Lohnart& z = p.erfass.zeilen.at(i);
+    const std::string betrag = text(z.betrag);
+    z.tz.clear();
+    z.ta.clear();
+    if (auto& pfd = liste(p, Opt::PfdLView); i < pfd.size()) setzeZelle(pfd, i, 1, betrag);
+    if (const auto pos = indexPosition(p, i)) {
+        auto& tz = liste(p, Opt::TZLView);
+        setzeZelle(tz, *pos, 1, "");
+        setzeZelle(tz, *pos, 3, betrag);
+        setzeZelle(tz, *pos, 4, p.erfass.tzStatus == Status::Aus ? "" : betrag);
+        auto& ta = liste(p, Opt::TALView);
+        setzeZelle(ta, *pos, 1, "");
+        setzeZelle(ta, *pos, 2, betrag);
+        setzeZelle(ta, *pos, 3, p.erfass.taStatus == Status::Aus ? "" : betrag);
+        setzeZelle(liste(p, Opt::ATZLView), *pos, 2, betrag);
+    }
+    ActATZAktualis(p);
+}
+
+Currency ATZRegelentgelt(ProgrammZustand& p, std::optional<std::size_t> ohne)
+{
+    const std::optional<std::size_t> pos = ohne ? indexPosition(p, *ohne) : std::nullopt;
+    const auto& rows = liste(p, Opt::ATZLView);
+    Currency regel;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (j != pos && aufgestockt(rows[j])) regel += zellenBetrag(rows[j], 2);
+    }
+    return regel;
+}
+
+bool ATZAufgestockt(ProgrammZustand& p, std::size_t i)
+{
+    const auto pos = indexPosition(p, i);
+    const auto& rows = liste(p, Opt::ATZLView);
+    return pos && *pos < rows.size() && aufgestockt(rows[*pos]);
 }
 
 void ZeileNehmen(ProgrammZustand& p, std::optional<int> typ)

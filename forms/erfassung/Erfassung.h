@@ -36,8 +36,24 @@ bool ActUebernehmen(ProgrammZustand& p);
 void ActBrutti(ProgrammZustand& p);
 void ActNTBrutti(ProgrammZustand& p);
 // Mirrors the rows into the options dialog's lists: all rows anew when part
-// time is off, only the last one when it is on.
+// time is off (an applied partial month stays in the rows that hold its
+// reduced amounts), only the last one when it is on.
 void ActTZUebernehmen(ProgrammZustand& p);
+
+// The rows mirrored anew after ENTER in the net field with partial retirement
+// on, none marked for part time: the search finds the month's pay itself,
+// which part time must not scale again.
+void NettoZeileSpiegeln(ProgrammZustand& p);
+// Entry row i now holds the pay a net-to-gross search found: its mirrored rows
+// take it unmarked (neither part time nor the partial month reduce it again),
+// and the partial-retirement figures follow.
+void GefundenerBetrag(ProgrammZustand& p, std::size_t i);
+
+// Partial retirement's regular pay from its rows, without the one that
+// mirrors entry row `ohne`; and whether entry row i's row is topped up (it is
+// mirrored and not marked "nein").
+Currency ATZRegelentgelt(ProgrammZustand& p, std::optional<std::size_t> ohne = std::nullopt);
+bool ATZAufgestockt(ProgrammZustand& p, std::size_t i);
 
 // F2, F3, F4 (kind given) and ENTER in the amount field or a flag cell, the
 // button "Eingabe übernehmen", "Änderung übernehmen": take the typed row, or

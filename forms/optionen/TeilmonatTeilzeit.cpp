@@ -299,20 +299,36 @@ void ActTAUebernehmen(ProgrammZustand& p)
     anzeigenNachUebernahme(p);
 }
 
-void TeilmonatZuruecknehmen(ProgrammZustand& p)
+TeilmonatStand TeilmonatMerken(ProgrammZustand& p)
 {
-    if (p.erfass.taStatus != Status::Uebernommen) return;
+    TeilmonatStand stand(p.erfass.zeilen.size());
+    if (p.erfass.taStatus != Status::Uebernommen) return stand;
     auto& rows = liste(p, Opt::TALView);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        Zeile& z = rows[i];
+    const auto& index = p.opt[Opt::TZLiBo].items;
+    for (std::size_t i = 0; i < rows.size() && i < index.size(); ++i) {
         const Lohnart* e = erfassZeile(p, i);
-        // A row edited since applying keeps what was typed.
-        if (e != nullptr && e->betrag == betrag(zelle(z, kTAGekuerzt), zelle(z, kTAVoll))) {
-            eintragen(p, i, betrag(zelle(z, kTAVoll), "0,00"));
+        // A row edited since applying holds what was typed.
+        if (e != nullptr && e->betrag == betrag(zelle(rows[i], kTAGekuerzt), zelle(rows[i], kTAVoll))) {
+            stand[static_cast<std::size_t>(StrToInt(index[i]))] = rows[i];
         }
     }
-    teilmonatNichtMehrUebernommen(p);
-    erfassNachrechnen(p);
+    return stand;
+}
+
+void TeilmonatEinsetzen(ProgrammZustand& p, const TeilmonatStand& stand)
+{
+    if (p.erfass.taStatus != Status::Uebernommen) return;
+    auto& ta = liste(p, Opt::TALView);
+    auto& tz = liste(p, Opt::TZLView);
+    const auto& index = p.opt[Opt::TZLiBo].items;
+    for (Lohnart& z : p.erfass.zeilen) z.ta.clear();
+    for (std::size_t i = 0; i < ta.size() && i < index.size(); ++i) {
+        const auto e = static_cast<std::size_t>(StrToInt(index[i]));
+        if (e >= stand.size() || !stand[e]) continue;
+        ta[i] = *stand[e];
+        p.erfass.zeilen[e].ta = zelle(ta[i], kTAKuerzen);
+        if (i < tz.size()) zelle(tz[i], kTZVollzeit) = zelle(ta[i], kTAVoll);
+    }
 }
 
 void ActTZAktualis(ProgrammZustand& p)

@@ -12,6 +12,9 @@
 // replaces those amounts: the partial month then counts as not applied
 // (yellow) with its "voll" amounts updated.
 
+#include <optional>
+#include <vector>
+
 #include "ProgrammZustand.h"
 
 namespace lx {
@@ -29,11 +32,15 @@ void ActTAAktualis(ProgrammZustand& p);
 // entry dialog. Nothing while the partial month is off or a list is empty.
 void ActTAUebernehmen(ProgrammZustand& p);
 
-// Before the entry dialog rebuilds the lists from its rows: an applied
-// partial month goes back out of the rows (each row that still holds its
-// reduced amount gets its full one, the days return), so that the rebuilt
-// "voll" amounts are full ones; the partial month then counts as not applied.
-void TeilmonatZuruecknehmen(ProgrammZustand& p);
+// An applied partial month outlives the entry dialog's rebuild of the lists
+// from its rows (a row taken or edited): before it, the partial-month row of
+// each entry row that still holds its reduced amount, by entry row; after it,
+// those rows back with their full amounts as part time's "Vollzeit", the
+// other entry rows as they are now, unmarked. The days and the applied state
+// stay until the feature is switched off or applied again.
+using TeilmonatStand = std::vector<std::optional<Zeile>>;
+TeilmonatStand TeilmonatMerken(ProgrammZustand& p);
+void TeilmonatEinsetzen(ProgrammZustand& p, const TeilmonatStand& stand);
 
 // Recomputes the "Teilzeit" amounts; applied again at once when applied.
 void ActTZAktualis(ProgrammZustand& p);

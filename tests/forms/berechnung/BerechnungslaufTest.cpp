@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AmountText.h"
+#include "DatumUnit.h"
 #include "FakeDialoge.h"
 #include "FesteUhr.h"
 #include "Nettobetrag.h"
@@ -17,6 +18,8 @@
 #include "berechnung/Berechnungslauf.h"
 #include "erfassung/Erfassung.h"
 #include "hauptfenster/Hauptfenster.h"
+#include "optionen/OptionenListen.h"
+#include "optionen/TeilmonatTeilzeit.h"
 
 namespace lx {
 namespace {
@@ -537,6 +540,10 @@ struct Monat {
     std::string zweite{};  // name of the second row, empty for none
     Currency zweiterBetrag{};
     std::string zweiteMarken = "xx.....";
+    bool atz = false;             // partial retirement, the rows taken as in the entry dialog
+    std::string wochenstunden{};  // with it, part time applied at these hours of 37,00
+    std::string regelentgelt{};   // with it, a manual regular pay
+    int teilmonatVon = 0;         // a partial month from this day, the second row added after applying it
 };
 
 std::string beschreibe(const Monat& m)
@@ -544,7 +551,9 @@ std::string beschreibe(const Monat& m)
     return std::to_string(m.jahr) + "/" + std::to_string(m.monat) + " class " + std::to_string(m.stKl) + " " +
            m.kirche + " " + m.bgr + " KiFB " + m.kiFB + " " + m.land + " " + m.kreis + " ZV " + m.zv + " KV " +
            m.kvBes + " PV " + m.pvBes + " RV " + m.rvBes + " Gehalt " + formatAmount(m.gehalt) +
-           (m.zweite.empty() ? "" : " + " + m.zweite + " " + formatAmount(m.zweiterBetrag) + " " + m.zweiteMarken);
+           (m.zweite.empty() ? "" : " + " + m.zweite + " " + formatAmount(m.zweiterBetrag) + " " + m.zweiteMarken) +
+           (m.atz ? " ATZ " + m.wochenstunden + " " + m.regelentgelt : "") +
+           (m.teilmonatVon ? " Teilmonat ab " + std::to_string(m.teilmonatVon) : "");
 }
 
 // What the windows show after a run.
@@ -552,6 +561,8 @@ struct Stand {
     std::string brutto, netto, gesamtbrutto, auszahlung;  // the fields, the payslip's two lines
     Currency erste;                                       // the first row's amount
     std::vector<std::string> meldungen;
+    std::string tage;  // "Steuertage / SV-Tage"
+    Currency aufstockung;
 };
 
 // One month in the windows, driven as a user would.
@@ -586,6 +597,13 @@ public:
             o.text(Opt::ZVVEdiPAGA) = "5,49";
             o.text(Opt::ZVVEdiPANA) = "1,81";
         }
+        if (m.atz) {
+            o.text(Opt::ATZComboJaNein) = "ja";
+            optionen::ATZComboJaNeinChange(p);
+            if (!m.wochenstunden.empty()) o.text(Opt::TZVEdiWoStd) = m.wochenstunden;
+            if (!m.regelentgelt.empty()) o.text(Opt::ATZmanReg) = m.regelentgelt;
+            d.leeren();
+        }
     }
 
     // The rows gross to net with "Berechnen".
@@ -593,6 +611,17 @@ public:
     {
         erfass::ActGrundstellung(p);
         zeile("Gehalt", m_.gehalt, m_.zv != "keine" ? "xxx...." : "xx.....");
+        if (!m_.wochenstunden.empty()) {
+            optionen::ActTZAktualis(p);
+            optionen::ActTZUebernehmen(p);
+        }
+        if (m_.teilmonatVon) {
+            p.opt.text(Opt::TBComboJaNein) = "ja";
+            optionen::TBComboJaNeinChange(p);
+            p.opt.text(Opt::TBVEdiVon) = std::to_string(m_.teilmonatVon);
+            optionen::ActTAAktualis(p);
+            optionen::ActTAUebernehmen(p);
+        }
         if (!m_.zweite.empty()) zeile(m_.zweite, m_.zweiterBetrag, m_.zweiteMarken);
         BtnBruttoNeuClick(p, BtnBerechnen);
         return stand();
@@ -637,11 +666,19 @@ private:
         for (std::size_t i = 0; i < std::size(zellen); ++i) e.text(zellen[i]) = marken[i] == 'x' ? "x" : "";
         erfass::ActUebernehmen(p);
         erfass::ActBrutti(p);
+        if (m_.atz || m_.teilmonatVon) erfass::ActTZUebernehmen(p);
     }
 
     Stand stand()
     {
-        Stand s{p.haupt.text(LEdiBrutto), p.haupt.text(LEdiNetto), "", "", 0_cur, d.texte(Art::Information)};
+        Stand s{p.haupt.text(LEdiBrutto),
+                p.haupt.text(LEdiNetto),
+                "",
+                "",
+                0_cur,
+                d.texte(Art::Information),
+                p.opt.text(Opt::LSTVEdiStTage) + " / " + p.opt.text(Opt::SVVEdiSVTage),
+                p.LohnGehalt.FATZAufstBetrag};
         if (!p.erfass.zeilen.empty()) s.erste = p.erfass.zeilen.front().betrag;
         const std::string memo = p.abr.text(Abr::MemoAbr);
         auto wert = [&](const std::string& zeilenanfang) -> std::string {
@@ -730,6 +767,46 @@ std::vector<Fall> rundreiseFaelle()
           .bgr = "9111",
           .kvBes = "Freiwillig Selbstzahler",
           .gehalt = 882.86_cur}},
+        // partial retirement: net to gross varies the part-time pay, the
+        // top-up follows (it vanished: gross 1.280,28, top-up 0,00)
+        {{.jahr = 2024, .monat = 7, .gehalt = 2000.00_cur, .atz = true, .wochenstunden = "18,50"},
+         "1.065,45",
+         "1.200,00",
+         1000.00_cur},
+        // and beside a pension fund paid by the member (gave up at 1.801,11 and 2.504,25)
+        {{.jahr = 2019,
+          .monat = 4,
+          .kirche = "nein",
+          .bgr = "1011",
+          .kiFB = "1,0",
+          .land = "Sachsen",
+          .rvBes = "Versorgungswerk Selbstzahler",
+          .gehalt = 1428.53_cur,
+          .atz = true},
+         "1.640,15",
+         "1.714,24"},
+        {{.jahr = 2013,
+          .monat = 12,
+          .stKl = 6,
+          .bgr = "9011",
+          .land = "Hessen",
+          .kvBes = "Freiwillig Selbstzahler",
+          .rvBes = "Versorgungswerk Selbstzahler",
+          .gehalt = 1946.33_cur,
+          .atz = true},
+         "1.600,70",
+         "2.335,60"},
+        // a row added to an applied partial month leaves it applied (was
+        // gross 3.200,00 and 30 / 30 beside the entry date)
+        {{.jahr = 2024,
+          .monat = 7,
+          .gehalt = 3100.00_cur,
+          .zweite = "Zulage",
+          .zweiterBetrag = 100.00_cur,
+          .teilmonatVon = 16},
+         "1.106,19",
+         "1.649,78",
+         1549.78_cur},  // a cent of the same net as 1.550,00
     };
     // Generated months over the years, classes, allowances, church-tax areas,
     // legal areas, schemes, special cases and pension-fund members, a
@@ -738,6 +815,7 @@ std::vector<Fall> rundreiseFaelle()
     auto wahl = [&](std::initializer_list<const char*> l) { return std::string(l.begin()[zufall() % l.size()]); };
     const std::vector<std::string> laender = {
         "Bayern", "Berlin", "Bremen", "Hamburg", "Sachsen", "Nordrhein-Westfalen", "Baden-Württemberg", "Thüringen"};
+    const std::size_t erster = faelle.size();
     for (int i = 0; i < 3000; ++i) {
         Monat m;
         m.jahr = 2008 + int(zufall() % 17);
@@ -766,6 +844,24 @@ std::vector<Fall> rundreiseFaelle()
         }
         faelle.push_back({m});
     }
+    // Partial retirement, part time applied or only switched on, and a
+    // partial month with a row added after applying it, on months from above.
+    for (int i = 0; i < 240; ++i) {
+        Monat m = faelle[erster + zufall() % 3000].m;
+        if (i % 2 == 0) {
+            m.atz = true;
+            m.wochenstunden = wahl({"18,50", "20,00", "30,00", ""});
+            if (zufall() % 4 == 0) m.regelentgelt = formatAmount(m.gehalt);
+        } else {
+            m.teilmonatVon = 2 + int(zufall() % 27);
+            if (m.zweite.empty()) {
+                m.zweite = "Zulage";
+                m.zweiterBetrag = Currency::fromCents(1000 + std::int64_t(zufall() % 50001));
+                m.zweiteMarken = zufall() % 2 == 0 ? "xx....." : "xx...x.";
+            }
+        }
+        faelle.push_back({m});
+    }
     return faelle;
 }
 
@@ -791,6 +887,10 @@ TEST_P(Rundreise, NetFieldFindsAGrossThatComputesBackToTheNet)
             EXPECT_EQ(eins.netto, f.netto);
         }
         EXPECT_EQ(eins.gesamtbrutto, eins.brutto);
+        if (f.m.teilmonatVon) {
+            const std::string d = std::to_string(TageImMonat(f.m.monat, f.m.jahr) - f.m.teilmonatVon + 1);
+            EXPECT_EQ(eins.tage, d + " / " + d);
+        }
         // The payout is the net, but for the scheme's shares the payslip takes off.
         if (f.m.zv == "keine") {
             EXPECT_EQ(eins.auszahlung, eins.netto);
@@ -801,6 +901,8 @@ TEST_P(Rundreise, NetFieldFindsAGrossThatComputesBackToTheNet)
         EXPECT_EQ(zwei.netto, eins.netto) << "gross " << zwei.brutto;
         EXPECT_GE(zwei.erste, 0_cur);
         EXPECT_EQ(zwei.gesamtbrutto, zwei.brutto);
+        EXPECT_EQ(zwei.tage, eins.tage);
+        EXPECT_EQ(zwei.aufstockung.isZero(), eins.aufstockung.isZero());
         if (f.brutto) {
             EXPECT_EQ(zwei.brutto, f.brutto);
         }
@@ -813,6 +915,7 @@ TEST_P(Rundreise, NetFieldFindsAGrossThatComputesBackToTheNet)
         EXPECT_EQ(drei.netto, eins.netto) << "gross " << drei.brutto;
         EXPECT_EQ(drei.brutto, zwei.brutto);
         EXPECT_EQ(drei.gesamtbrutto, drei.brutto);
+        EXPECT_EQ(drei.tage, eins.tage);
         if (f.m.zv == "keine") {
             EXPECT_EQ(drei.auszahlung, drei.netto);
         }

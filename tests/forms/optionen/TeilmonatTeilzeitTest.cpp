@@ -641,8 +641,9 @@ TEST_F(TeilmonatTeilzeitTest, CreationAndFirstShowSetUpThePage)
 }
 
 // Rows taken or edited with part time off rebuild the lists from the rows: an
-// applied partial month first goes back out of them, else its reduced amounts
-// became the new "voll" and switching off would keep the reduction.
+// applied partial month stays in the rows that hold its reduced amounts, with
+// their full ones kept for switching off, and the days stay (mend: it went
+// back out of all rows, days 30 / 30, beside the entry date and "TA").
 TEST_F(TeilmonatTeilzeitTest, RowsTakenOrEditedWhileAppliedKeepTheFullAmounts)
 {
     nehmen("Gehalt", 3000.00_cur);
@@ -661,14 +662,15 @@ TEST_F(TeilmonatTeilzeitTest, RowsTakenOrEditedWhileAppliedKeepTheFullAmounts)
     erfass::ActEditStart(p);
     p.erfass.text(Erfass::VEdiBetrag) = "600,00";
     erfass::ActEditUebernahme(p);
-    EXPECT_EQ(betraege(), (Liste{"3.000,00", "600,00"}));
+    EXPECT_EQ(betraege(), (Liste{"1.548,39", "600,00"}));
     EXPECT_EQ(spalte(Opt::TALView, 2), (Liste{"3.000,00", "600,00"}));
-    EXPECT_EQ(gesamt(), "3.600,00");
-    EXPECT_EQ(tage(), "30 / 30");
-    EXPECT_EQ(p.erfass.taStatus, Status::An);
-    EXPECT_TRUE(p.opt[Opt::TABtnUebernehmen].enabled);
+    EXPECT_EQ(p.erfass.zeilen[0].ta + "|" + p.erfass.zeilen[1].ta, "x|");
+    EXPECT_EQ(gesamt(), "2.148,39");
+    EXPECT_EQ(tage(), "16 / 16");
+    EXPECT_EQ(p.erfass.taStatus, Status::Uebernommen);
+    EXPECT_FALSE(p.opt[Opt::TABtnUebernehmen].enabled);
 
-    // Applied again, then a row taken, then off: the full amounts stay.
+    // Applied again, then a row taken, then off: the full amounts come back.
     erfass::ActTBAktiv(p, false);
     erfass::ActTBAktiv(p, true);
     optionen::ActTAUebernehmen(p);
