@@ -16,8 +16,11 @@ set(LX_FORMS_AUFWAERTS
     "stammdaten/Stammdaten.cpp -> hauptfenster/Hauptfenster.h"
     "stammdaten/Stammdaten.cpp -> hauptfenster/NeueAbrechnung.h"
     "stammdaten/OptionenStammdaten.cpp -> hauptfenster/Hauptfenster.h"
-    # A loaded record shows its partial-retirement switch.
-    "stammdaten/Stammdaten.cpp -> optionen/OptionenListen.h"
+    # After a record is loaded, and after the options' reset, the controls
+    # that follow others across the windows take their state from one list of
+    # the windows' handlers.
+    "stammdaten/Stammdaten.cpp -> hauptfenster/Gleichlauf.h"
+    "optionen/OptionenDialog.cpp -> hauptfenster/Gleichlauf.h"
     # The options dialog's month, year and pension-benefit mode are the main
     # window's: changing them there runs the main window's handlers.
     "optionen/OptionenDialog.cpp -> hauptfenster/Hauptfenster.h"

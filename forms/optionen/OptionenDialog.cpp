@@ -12,6 +12,7 @@
 #include "ProgrammZustand.h"
 #include "Rechengroessen.h"
 #include "TeilmonatTeilzeit.h"
+#include "hauptfenster/Gleichlauf.h"
 #include "hauptfenster/Hauptfenster.h"
 #include "stammdaten/OptionenStammdaten.h"
 
@@ -106,11 +107,13 @@ void ActGrundstellung(ProgrammZustand& p)
     GrundstellungStammpfad(p);
     p.haupt.panel(kPanelMfB).clear();
     p.haupt.panel(kPanelATZ).clear();
-    // The reset's scheme and pension mode reach the main window's mirrors as a
-    // user's choice would; the calculation reads them there.
+    // The reset's scheme reaches the main window's mirror as a user's choice
+    // would; the calculation reads it there.
     p.haupt.text(Haupt::ComboZV) = p.opt.text(ZVComboArt);
-    SVComboVBChange(p);
     ActTeilmonatGrund(p);
+    // What follows the reset values (the pension mode's marker, the care rate
+    // of "0 Kinder", the scheme's year) and the main window's fields.
+    Gleichlauf(p);
 }
 
 void ComboMonatJahrChange(ProgrammZustand& p)

@@ -16,7 +16,8 @@ namespace optionen {
 void FormCreate(ProgrammZustand& p);
 
 // "Grundstellung": the table's reset, each page's own share, the main window's
-// panels and mirrors of this dialog, last the partial-month page.
+// panels and mirrors of this dialog, the partial-month page; last every
+// control that follows another in step with the values now held (Gleichlauf).
 void ActGrundstellung(ProgrammZustand& p);
 
 // The month or year list changed: both into the main window's lists, its

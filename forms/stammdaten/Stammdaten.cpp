@@ -10,9 +10,9 @@
 #include "RecordKeys.h"
 #include "Settings.h"
 #include "erfassung/Erfassung.h"
+#include "hauptfenster/Gleichlauf.h"
 #include "hauptfenster/Hauptfenster.h"
 #include "hauptfenster/NeueAbrechnung.h"
-#include "optionen/OptionenListen.h"
 
 namespace lx {
 
@@ -262,10 +262,9 @@ bool LoadStammdaten(ProgrammZustand& p, const std::filesystem::path& datei, bool
         }
         // Its change handler sets the health rate that the stored one then replaces.
         if (keys[i].control == "LxEdiBGR") LxEdiBGRChange(p);
+        // The controls that follow this one, as after the user's choice.
+        Nachziehen(p, keys[i].control);
     }
-
-    // Set as text, the switch shows its state without running its handler.
-    optionen::ATZAnzeigen(p);
 
     // The garnishment and partial-retirement rows as the record gives them.
     auto& atz = p.opt[Opt::ATZLView];

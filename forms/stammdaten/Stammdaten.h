@@ -44,9 +44,10 @@ Record stammSatz(ProgrammZustand& p);
 
 // Reads and checks the whole file first; on any error shows it and changes
 // nothing (false). Then, with `grundstellung`, the reset of "Neue Abrechnung";
-// then the controls in the key table's order (the contribution group runs its
-// change handler), the rows, the part-time and partial-month lists mirrored
-// from the pay items, the gross totals; the file's lines into
+// the pay items with the lists mirrored from them; the controls in the key
+// table's order, each followed by the handlers of the controls that follow it
+// (Gleichlauf.h; the contribution group runs its change handler); the
+// partial-retirement and garnishment rows, the gross totals; the file's lines into
 // `AllgLiBoDatenStamm`. A migrated file that could not be written back is
 // still loaded, and the user is told.
 bool LoadStammdaten(ProgrammZustand& p, const std::filesystem::path& datei, bool grundstellung = true);

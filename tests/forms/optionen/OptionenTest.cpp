@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ TEST_F(OptionenTest, ResetSetsTheTablesValuesKeepsTheUnchangedOnesAndPassesSchem
 {
     for (Opt id : eigeneEintraege()) {
         auto& z = p.opt[id];
-        z.text = "x";
+        if (id != ComboMonat && id != ComboJahr) z.text = "x";  // the year the followers go by
         z.enabled = !z.enabled;
         z.checked = !z.checked;
     }
@@ -66,11 +67,17 @@ TEST_F(OptionenTest, ResetSetsTheTablesValuesKeepsTheUnchangedOnesAndPassesSchem
 
     opt::ActGrundstellung(p);
 
+    // The month, the year and the panels that follow the main window's rates (below) aside.
+    const std::vector<Opt> folgen = {ComboMonat, ComboJahr, PnlKVSatz, PnlZaehne, PnlPVSatz};
     for (Opt id : eigeneEintraege()) {
         const Steuerelement& e = p.opt.element(id);
         const auto& z = p.opt[id];
-        EXPECT_EQ(z.text, e.reset.value_or("x")) << e.name;
-        EXPECT_EQ(z.enabled, e.resetEnabled.value_or(!e.enabled)) << e.name;
+        if (std::find(folgen.begin(), folgen.end(), id) == folgen.end()) {
+            EXPECT_EQ(z.text, e.reset.value_or("x")) << e.name;
+        }
+        // The kind "keine Altersversorgung" leaves its page's lists choosable.
+        const bool frei = id == AVCombo1StFrei || id == AVVEdi1Pst;
+        EXPECT_EQ(z.enabled, frei || e.resetEnabled.value_or(!e.enabled)) << e.name;
         EXPECT_EQ(z.checked, e.resetChecked.value_or(!e.checked)) << e.name;
     }
     // The values the tables give, as they stand.
@@ -82,7 +89,8 @@ TEST_F(OptionenTest, ResetSetsTheTablesValuesKeepsTheUnchangedOnesAndPassesSchem
          {Fall{LEdiPKV, "350,00"}, Fall{LEdiPPV, "50,00"}, Fall{ZVVEdiSanGeld, "1,00"}, Fall{AVVEdi1Pst, "1.752,00"},
           Fall{AVLabGesetzgrundlage, "keine Gesetzesgrundlage"}, Fall{AVLab2Gesetz, ""}, Fall{SVComboPVKi, "0 Kinder"},
           Fall{VBVEdiMonate, "12"}, Fall{LSTComboBundesland, "x"}, Fall{LSTComboErmKiSt, "x"}, Fall{ComboSachsen, "x"},
-          Fall{SVVEdiU1Satz, "x"}, Fall{SVVEdiU2Satz, "x"}, Fall{SVLabEdiKKasse, "x"}, Fall{EBVEdiTgVor, "x"}}) {
+          Fall{SVVEdiU1Satz, "x"}, Fall{SVVEdiU2Satz, "x"}, Fall{SVLabEdiKKasse, "x"}, Fall{EBVEdiTgVor, "x"},
+          Fall{PnlKVSatz, "14,60%"}, Fall{PnlZaehne, "+ 1,30%"}, Fall{PnlPVSatz, "3,40%"}}) {
         EXPECT_EQ(t(f.id), f.text) << p.opt.name(f.id);
     }
     EXPECT_FALSE(p.opt[SVComboPVKi].enabled);
