@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,9 +52,14 @@ std::vector<Opt> eigeneEintraege()
 
 TEST_F(OptionenTest, ResetSetsTheTablesValuesKeepsTheUnchangedOnesAndPassesSchemeAndModeOn)
 {
+    // The month and year, and the panels that follow the main window (below), aside.
+    auto folgt = [this](Opt id) {
+        return p.opt.element(id).kind == SteuerArt::Panel || id == ComboMonat || id == ComboJahr;
+    };
     for (Opt id : eigeneEintraege()) {
         auto& z = p.opt[id];
-        if (id != ComboMonat && id != ComboJahr) z.text = "x";  // the year the followers go by
+        if (folgt(id)) continue;
+        z.text = "x";
         z.enabled = !z.enabled;
         z.checked = !z.checked;
     }
@@ -67,17 +71,13 @@ TEST_F(OptionenTest, ResetSetsTheTablesValuesKeepsTheUnchangedOnesAndPassesSchem
 
     opt::ActGrundstellung(p);
 
-    // The month, the year and the panels that follow the main window's rates (below) aside.
-    const std::vector<Opt> folgen = {ComboMonat, ComboJahr, PnlKVSatz, PnlZaehne, PnlPVSatz};
     for (Opt id : eigeneEintraege()) {
         const Steuerelement& e = p.opt.element(id);
         const auto& z = p.opt[id];
-        if (std::find(folgen.begin(), folgen.end(), id) == folgen.end()) {
-            EXPECT_EQ(z.text, e.reset.value_or("x")) << e.name;
-        }
+        if (folgt(id)) continue;
+        EXPECT_EQ(z.text, e.reset.value_or("x")) << e.name;
         // The kind "keine Altersversorgung" leaves its page's lists choosable.
-        const bool frei = id == AVCombo1StFrei || id == AVVEdi1Pst;
-        EXPECT_EQ(z.enabled, frei || e.resetEnabled.value_or(!e.enabled)) << e.name;
+        EXPECT_EQ(z.enabled, id == AVCombo1StFrei || id == AVVEdi1Pst || e.resetEnabled.value_or(!e.enabled)) << e.name;
         EXPECT_EQ(z.checked, e.resetChecked.value_or(!e.checked)) << e.name;
     }
     // The values the tables give, as they stand.

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <random>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AmountText.h"
@@ -15,7 +19,11 @@
 #include "ProgrammZustand.h"
 #include "RecordKeys.h"
 #include "TempDir.h"
+#include "berechnung/Berechnungslauf.h"
+#include "erfassung/Erfassung.h"
+#include "hauptfenster/Hauptfenster.h"
 #include "hauptfenster/Programmstart.h"
+#include "optionen/OptionenDialog.h"
 #include "optionen/TeilmonatTeilzeit.h"
 #include "stammdaten/Stammdaten.h"
 
@@ -667,6 +675,145 @@ TEST_F(StammSpeichernTest, EveryMappedFieldOffItsDefaultComesBack)
     for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(nachher.values[i], vorher.values[i]) << keys[i].control;
     EXPECT_EQ(nachher.items, vorher.items);
     EXPECT_EQ(nachher.pfdRows, vorher.pfdRows);
+}
+
+// What every control of the four windows shows, by window and name.
+using Bild = std::map<std::string, std::string>;
+
+Bild bild(ProgrammZustand& p)
+{
+    ErfassAnzeigen(p.erfass);
+    Bild b;
+    auto abbilden = [&b](const auto& fenster, const std::string& name) {
+        for (const auto& e : fenster.tabelle()) {
+            const SteuerZustand& z = fenster[e.id];
+            std::ostringstream s;
+            s << z.text << " enabled " << z.enabled << " visible " << z.visible << " checked " << z.checked << " tag "
+              << z.tag << " colour " << int(z.colour) << " selected " << z.selected;
+            for (const std::string& i : z.items) s << " | " << i;
+            for (const Spalte& c : z.columns) s << " # " << c.caption;
+            for (const Zeile& r : z.rows) {
+                s << " / " << int(r.colour) << int(r.background) << r.strikeOut;
+                for (const std::string& c : r.cells) s << " " << c;
+            }
+            b[name + "." + std::string(e.e.name)] = s.str();
+        }
+    };
+    abbilden(p.haupt, "Haupt");
+    abbilden(p.opt, "Opt");
+    abbilden(p.erfass, "Erfass");
+    abbilden(p.abr, "Abr");
+    return b;
+}
+
+template <class Ohne>
+void vergleiche(const Bild& soll, const Bild& ist, Ohne ohne, const std::string& fall)
+{
+    for (const auto& [name, wert] : soll) {
+        if (ohne(name)) continue;
+        EXPECT_EQ(ist.at(name), wert) << name << ", " << fall;
+    }
+}
+
+void waehle(ProgrammZustand& p, Opt id, const std::string& text, void (*handler)(ProgrammZustand&))
+{
+    p.opt.text(id) = text;
+    handler(p);
+}
+
+// A configuration made through the windows' handlers, each choice drawn from `z`: the main window's, saved,
+// "Neue Abrechnung", loaded; the options' reset after a calculation.
+TEST_F(StammdatenTest, LoadedRecordShowsEveryWindowAsBeforeItsSaveAndTheResetAsAFreshProgram)
+{
+    std::mt19937 z(45);
+    for (int fall = 0; fall < 60; ++fall) {
+        const std::string name = "Fall" + std::to_string(fall);
+        test::FakeDialoge d;
+        ProgrammZustand q{d, uhr};
+        q.programmOrdner = wurzel.string();
+        q.stammOrdnerVorgabe = ordner.string();
+        FormCreate(q);
+        optionen::FormCreate(q);
+        FormShow(q);
+        auto& h = q.haupt;
+        h.text(Haupt::ComboMonat) = h[Haupt::ComboMonat].items.at(z() % 12);
+        const int jahr = std::array{2008, 2009, 2012, 2013, 2016, 2019, 2020, 2023, 2024}[z() % 9];
+        h.text(Haupt::ComboJahr) = std::to_string(jahr);
+        ActMMJJChange(q);
+        h.text(Haupt::LEdiStKl) = std::to_string(z() % 6 + 1);
+        LEdiStKlChange(q);
+        if (h.text(Haupt::LEdiStKl) == "4") h.text(Haupt::LEdiFaktor) = "0,500";
+        if (jahr < 2009) h.text(Haupt::MEdiKV) = "14,90%";
+        if (jahr > 2014) h.text(Haupt::MEdiKVZus) = "+ 2,10%";
+        MEdiKVChange(q);
+        h.text(Haupt::LEdiGebJahr) = "1975";  // past the age rule, whose lock of the children list is not stored
+        h.text(Haupt::ComboPVerh) = z() % 2 == 0 ? "ja" : "nein";
+        ComboPVerhChange(q);
+        // In half the cases each step ends with a change of the year and back.
+        const bool hinUndZurueck = z() % 2 == 0;
+        auto jahre = [&q, jahr, hinUndZurueck] {
+            for (int j : {jahr == 2014 ? 2024 : 2014, jahr}) {
+                q.haupt.text(Haupt::ComboJahr) = std::to_string(j);
+                if (hinUndZurueck) ActMMJJChange(q);
+            }
+        };
+        jahre();
+        const Bild frisch = bild(q);
+
+        const auto& kinder = q.opt[Opt::SVComboPVKi];
+        if (kinder.enabled && kinder.visible) waehle(q, Opt::SVComboPVKi, "3 Kinder", optionen::SVComboPVKiChange);
+        waehle(q, Opt::ZVComboArt, q.opt[Opt::ZVComboArt].items.at(z() % 5), optionen::ZVComboArtChange);
+        if (q.opt[Opt::ZVVEdiPAGA].enabled) q.opt.text(Opt::ZVVEdiPAGA) = "3,33";
+        waehle(q, Opt::AVCombo1Art, q.opt[Opt::AVCombo1Art].items.at(z() % 5),
+               [](ProgrammZustand& r) { optionen::AVChange(r, Opt::AVCombo1Art); });
+        if (z() % 4 == 0)
+            waehle(q, Opt::SVComboVB, "Beitr. unter 1/20 der Bezugsgr. abführen", optionen::SVComboVBChange);
+        if (z() % 2 == 0) waehle(q, Opt::MfBComboJaNein, "ja", optionen::MfBComboJaNeinChange);
+        q.erfass.zeilen = {Lohnart{.name = "Gehalt", .betrag = 5400_cur, .flags = {true, true}}};
+        erfass::ActTZUebernehmen(q);
+        // Part time and partial month off, on or applied.
+        if (const auto tz = z() % 3; tz > 0) {
+            waehle(q, Opt::TZComboJaNein, "ja", optionen::TZComboJaNeinChange);
+            waehle(q, Opt::TZVEdiWoVZ, "40,00", optionen::ActTZAktualis);
+            if (tz == 2) optionen::ActTZUebernehmen(q);
+        }
+        if (const auto ta = z() % 3; ta > 0) {
+            waehle(q, Opt::TBComboJaNein, "ja", optionen::TBComboJaNeinChange);
+            waehle(q, Opt::TBVEdiVon, "16", optionen::ActTAAktualis);
+            if (ta == 2) optionen::ActTAUebernehmen(q);
+        }
+        ErfassBerechnen(q);
+        d.dateien.push_back((ordner / (name + ".abr")).string());
+        ActStammSaveExecute(q);
+        jahre();
+        const Bild vorher = bild(q);
+
+        BtnNeuClick(q);
+        for (const std::string& satz : {z() % 2 == 0 ? name : "Fall0", name}) {  // another record first
+            q.haupt.text(Haupt::ComboStamm) = satz;
+            ComboStammChange(q);
+        }
+        ErfassBerechnen(q);
+        jahre();
+        // The full-time and unreduced amounts of applied part time and partial month are not stored.
+        vergleiche(
+            vorher, bild(q), [](const std::string& n) { return n == "Opt.TZLView" || n == "Opt.TALView"; }, name);
+
+        // The reset shows the options as before they were set, but for the lists it leaves with their figures,
+        // the texts it writes otherwise than the start, and the extra exemption, which takes its state from the
+        // years the program went through.
+        ErfassBerechnen(q);
+        optionen::ActGrundstellung(q);
+        vergleiche(
+            frisch, bild(q),
+            [&q, jahr](const std::string& n) {
+                if (!n.starts_with("Opt.")) return n != "Haupt.StatusBar";
+                const Steuerelement& e = *stammFeld(q, n.substr(4)).element;
+                return e.kind == SteuerArt::ListView || e.kind == SteuerArt::ListBox || n.starts_with("Opt.ATZLab") ||
+                       (e.reset && *e.reset != e.preset) || (n == "Opt.AVCombo1ZStFrei" && jahr < 2010);
+            },
+            name + " Grundstellung");
+    }
 }
 
 }  // namespace
