@@ -114,8 +114,9 @@ void FormShow(ProgrammZustand& p)
     StammPfadLesen(p);
     StammdatenAuflisten(p);
     StammlistenKopieren(p);
-    StandardLaden(p);
+    // Before "Standard": the care rate that its children list shows is the engine's of the year.
     EngineJahrMonat(p);
+    StandardLaden(p);
     OptionenJahrMonat(p);
     RVVollFreigeben(p);
     TeilmonatBis(p);

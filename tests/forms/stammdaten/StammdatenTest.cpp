@@ -609,6 +609,7 @@ TEST_F(StammdatenTest, FirstShowLoadsStandardFromTheStoredFolder)
     EXPECT_EQ(p.haupt.text(Haupt::ComboStamm), "Standard");
     EXPECT_EQ(p.opt.text(Opt::PfdComboMethode), "Bruttomethode");
     EXPECT_EQ(p.opt[Opt::AllgLiBoNameStamm].items, std::vector<std::string>{"Standard"});
+    EXPECT_EQ(p.opt.text(Opt::PnlPVSatz), "3,40%");
 }
 
 }  // namespace
