@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -16,10 +17,25 @@ namespace lx {
 namespace {
 
 // A row with a background of its own (the row being edited) shows it also
-// while it is selected, which would otherwise paint over it.
+// while it is selected, which would otherwise paint over it. Grid lines are
+// drawn here, beside the style's selection: a style sheet for the cells would
+// take over their drawing and paint a selected row's text in the colour of
+// its background.
 class ZeilenFarbe : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    ZeilenFarbe(bool gitter, QObject* parent) : QStyledItemDelegate(parent), gitter_(gitter) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!gitter_) return;
+        const QRect r = option.rect;
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -27,6 +43,9 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.data(Qt::BackgroundRole).isValid()) option->state &= ~QStyle::State_Selected;
     }
+
+private:
+    bool gitter_;
 };
 
 void zeigeZeilen(QTreeWidget* w, const SteuerZustand& z)
@@ -76,12 +95,7 @@ public:
         tree->setSelectionBehavior(QAbstractItemView::SelectRows);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
         tree->header()->setStretchLastSection(false);
-        tree->setItemDelegate(new ZeilenFarbe(tree));
-        if (e.gridLines) {
-            tree->setStyleSheet(
-                QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); border-bottom: 1px solid "
-                               "palette(mid); }"));
-        }
+        tree->setItemDelegate(new ZeilenFarbe(e.gridLines, tree));
         return tree;
     }
 

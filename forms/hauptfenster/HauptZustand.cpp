@@ -249,6 +249,8 @@ void ActLVGrundExecute(ProgrammZustand& p)
 {
     auto& rows = p.haupt[LVAbz].rows;
     rows.clear();
+    // A cleared list has no row selected.
+    p.haupt[LVAbz].selected = -1;
     for (const char* name : kAbzuege) rows.push_back(Zeile{.cells = {name, "0,00"}});
 }
 

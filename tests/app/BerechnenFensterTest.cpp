@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <map>
 
 #include "AmountText.h"
 #include "LxMath.h"
@@ -58,6 +62,37 @@ TEST_F(BerechnenFensterTest, EnterInTheGrossFieldAndBackFromTheNet)
     EXPECT_FALSE(w<QPushButton>("BtnBruttoNeu")->isVisible());
     EXPECT_TRUE(dialoge.aufrufe.empty()) << testing::PrintToString(dialoge.protokoll());
     EXPECT_TRUE(fehlerTexte.isEmpty()) << fehlerTexte.join(u'\n').toStdString();
+
+    // A row chosen by a click or by its first letter shows its name and amount
+    // against the selection's colour, with the focus and without; "Neue
+    // Abrechnung" clears the list and its selection.
+    auto schrift = [liste](int zeile, int spalte) {
+        const QImage bild = liste->viewport()->grab(liste->visualRect(liste->model()->index(zeile, spalte))).toImage();
+        std::map<QRgb, int> farben;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) ++farben[bild.pixel(x, y)];
+        const QRgb grund =
+            std::max_element(farben.begin(), farben.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        int punkte = 0;
+        for (const auto& [farbe, anzahl] : farben)
+            if (std::abs(qGray(farbe) - qGray(grund)) > 80) punkte += anzahl;
+        return punkte;
+    };
+    auto lesbar = [&](int zeile, const char* wie) {
+        ASSERT_EQ(liste->currentItem(), liste->topLevelItem(zeile)) << wie;
+        EXPECT_GT(schrift(zeile, 0), 20) << wie;
+        EXPECT_GT(schrift(zeile, 1), 10) << wie;
+    };
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->topLevelItem(1)).center());
+    lesbar(1, "clicked");
+    Tippe(liste, "K");
+    lesbar(2, "typed K");
+    brutto->setFocus();
+    Ereignisse();
+    lesbar(2, "without the focus");
+    w<QToolButton>("BtnNeu")->click();
+    EXPECT_EQ(liste->currentItem(), nullptr);
+    EXPECT_TRUE(liste->selectedItems().isEmpty());
 }
 
 }  // namespace
