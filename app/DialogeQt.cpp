@@ -58,18 +58,24 @@ void DialogeQt::anmeldenOptionen(TFrmOpt* w)
     optionen_ = w;
 }
 
-QWidget* DialogeQt::eltern() const
+QWidget* DialogeQt::eltern()
 {
-    if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+    // Right after a box closes, the window system may not yet have given the
+    // focus back to the window under it: a second box of the same handler
+    // then stands over that window too, not over the main window, which would
+    // come in front of it.
+    if (QWidget* aktiv = QApplication::activeWindow()) zuletzt_ = aktiv;
+    if (!zuletzt_.isNull() && zuletzt_->isVisible()) return zuletzt_;
     return fenster_[nummer(Fenster::Haupt)];
 }
 
-int DialogeQt::zeigeBox(QMessageBox::Icon icon, std::string_view text, QMessageBox::StandardButtons knoepfe)
+int DialogeQt::zeigeBox(QMessageBox::Icon icon, std::string_view text, QMessageBox::StandardButtons knoepfe,
+                        QMessageBox::StandardButton vorgabe)
 {
     if (vorMeldung_) vorMeldung_();
     QMessageBox box(icon, titel(), meldungsText(text), knoepfe, eltern());
     box.setTextFormat(Qt::PlainText);
-    if (knoepfe.testFlag(QMessageBox::Yes)) box.setDefaultButton(QMessageBox::Yes);
+    if (vorgabe != QMessageBox::NoButton) box.setDefaultButton(vorgabe);
     return box.exec();
 }
 
@@ -88,9 +94,10 @@ void DialogeQt::Fehler(std::string_view text)
     zeigeBox(QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
-bool DialogeQt::JaNein(std::string_view text)
+bool DialogeQt::JaNein(std::string_view text, Vorgabe vorgabe)
 {
-    return zeigeBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return zeigeBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                    vorgabe == Vorgabe::Ja ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<std::string> DialogeQt::datei(const DateiAuswahl& auswahl, bool speichern)

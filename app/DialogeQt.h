@@ -38,7 +38,7 @@ public:
     void Information(std::string_view text) override;
     void Warnung(std::string_view text) override;
     void Fehler(std::string_view text) override;
-    bool JaNein(std::string_view text) override;
+    bool JaNein(std::string_view text, Vorgabe vorgabe) override;
     std::optional<std::string> DateiOeffnen(const DateiAuswahl& auswahl) override;
     std::optional<std::string> DateiSpeichern(const DateiAuswahl& auswahl) override;
     std::optional<std::string> OrdnerWaehlen(std::string_view titel, std::string_view ordner) override;
@@ -49,15 +49,19 @@ public:
     void Hilfe(int kontext) override;
 
 private:
-    QWidget* eltern() const;
+    // The window a box or chooser stands over: the active one, else the one
+    // the last box stood over while it is still shown, else the main window.
+    QWidget* eltern();
     // A message box of that icon and buttons over the windows as they stand.
-    int zeigeBox(QMessageBox::Icon icon, std::string_view text, QMessageBox::StandardButtons knoepfe);
+    int zeigeBox(QMessageBox::Icon icon, std::string_view text, QMessageBox::StandardButtons knoepfe,
+                 QMessageBox::StandardButton vorgabe = QMessageBox::NoButton);
     std::optional<std::string> datei(const DateiAuswahl& auswahl, bool speichern);
 
     std::array<QPointer<QWidget>, 5> fenster_;
     QPointer<TFrmOpt> optionen_;
     std::function<void(int)> hilfe_;
     std::function<void()> vorMeldung_;
+    QPointer<QWidget> zuletzt_;
 };
 
 // Today from the system's calendar.

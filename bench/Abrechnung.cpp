@@ -40,7 +40,7 @@ public:
         ++meldungen;
         std::cerr << "error: " << t << '\n';
     }
-    bool JaNein(std::string_view) override { return false; }
+    bool JaNein(std::string_view, lx::Vorgabe) override { return false; }
     std::optional<std::string> DateiOeffnen(const lx::DateiAuswahl&) override { return std::nullopt; }
     std::optional<std::string> DateiSpeichern(const lx::DateiAuswahl&) override { return std::nullopt; }
     std::optional<std::string> OrdnerWaehlen(std::string_view, std::string_view) override { return std::nullopt; }

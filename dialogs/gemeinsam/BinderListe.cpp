@@ -48,6 +48,15 @@ private:
     bool gitter_;
 };
 
+// No row chosen, and none chosen by the view itself: a view without a current
+// row makes its first one current when it gets the focus (as when a pop-up
+// menu closes over it), which would run the list's handler for a row that the
+// user did not choose. Only the view's own setCurrentIndex tells it not to.
+void keineZeile(QAbstractItemView* w)
+{
+    w->setCurrentIndex(QModelIndex());
+}
+
 void zeigeZeilen(QTreeWidget* w, const SteuerZustand& z)
 {
     w->clear();
@@ -122,8 +131,12 @@ public:
                 gezeigt->second = z.rows;
             }
             QTreeWidgetItem* item = z.selected >= 0 ? tree->topLevelItem(z.selected) : nullptr;
-            if (tree->currentItem() != item) tree->setCurrentItem(item);
-            if (item != nullptr && !item->isSelected()) item->setSelected(true);
+            if (item == nullptr) {
+                keineZeile(tree);
+            } else {
+                if (tree->currentItem() != item) tree->setCurrentItem(item);
+                if (!item->isSelected()) item->setSelected(true);
+            }
         };
     }
 };
@@ -149,7 +162,11 @@ public:
                 liste->clear();
                 liste->addItems(items);
             }
-            if (liste->currentRow() != z.selected) liste->setCurrentRow(z.selected);
+            if (z.selected < 0) {
+                keineZeile(liste);
+            } else if (liste->currentRow() != z.selected) {
+                liste->setCurrentRow(z.selected);
+            }
         };
     }
 };

@@ -444,7 +444,7 @@ void ZeileLoeschen(ProgrammZustand& p)
 void AlleZeilenLoeschen(ProgrammZustand& p)
 {
     if (p.erfass.editiert) return;
-    if (!p.erfass.zeilen.empty() && p.dialoge.JaNein("Wirklich alles löschen?")) {
+    if (!p.erfass.zeilen.empty() && p.dialoge.JaNein("Wirklich alles löschen?", Vorgabe::Nein)) {
         ActGrundstellung(p);
         ActDelLViews(p);
     }

@@ -16,6 +16,9 @@ namespace lx {
 // The windows after the main one, in the order of their creation.
 enum class Fenster { Haupt, Erfass, Optionen, Abrechnung, About };
 
+// The answer that ENTER gives to a question: "Nein" where "Ja" destroys data.
+enum class Vorgabe { Ja, Nein };
+
 // What a file chooser shows. `filter` is written "Stammdaten|*.abr|Alle Dateien|*.*".
 struct DateiAuswahl {
     std::string titel{};
@@ -33,7 +36,7 @@ public:
     virtual void Warnung(std::string_view text) = 0;
     virtual void Fehler(std::string_view text) = 0;
     // A yes/no question; true for "Ja".
-    virtual bool JaNein(std::string_view text) = 0;
+    virtual bool JaNein(std::string_view text, Vorgabe vorgabe = Vorgabe::Ja) = 0;
 
     // The chosen file's full path (with the default suffix when the user typed
     // none), or nullopt when the user cancelled.

@@ -85,7 +85,7 @@ void AllgDateiLoeschen(ProgrammZustand& p)
     const std::string* gewaehlt = gewaehlterName(p);
     if (gewaehlt == nullptr) return;
     const std::string name = *gewaehlt;
-    if (!p.dialoge.JaNein(name + " wirklich löschen?")) return;
+    if (!p.dialoge.JaNein(name + " wirklich löschen?", Vorgabe::Nein)) return;
     auto datei = findRecordFile(stammOrdner(p), name);
     if (!datei) {
         p.dialoge.Fehler(pathText(recordFilePath(stammOrdner(p), name)) + " nicht gefunden!");

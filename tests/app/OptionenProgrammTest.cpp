@@ -4,16 +4,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
 
 #include "ProgrammTest.h"
 #include "UnitOpt.h"
 
 namespace lx {
 namespace {
+
+namespace fs = std::filesystem;
 
 class OptionenProgrammTest : public test::ProgrammTest {
 protected:
@@ -42,6 +46,33 @@ TEST_F(OptionenProgrammTest, RequestShowsPensionPaymentsWithTheFocusInTheFirstPa
     ASSERT_TRUE(QTest::qWaitForWindowActive(frm()));
     EXPECT_EQ(frm()->PageCtrl->currentIndex(), 5);
     EXPECT_EQ(QApplication::focusWidget(), frm()->findChild<QWidget*>("VBVEdiErsterVers"));
+}
+
+// Each box of the refresh stands over the dialog, the second one too, which
+// comes while no window is active yet; ENTER gives a question's default answer.
+TEST_F(OptionenProgrammTest, BoxesStandOverTheDialogAndEnterGivesTheDefault)
+{
+    for (const char* name : {"Gross1.abr", "Gross2.abr"})
+        std::ofstream(fs::path(p().opt.text(Opt::JVEdiPfad)) / name) << std::string(2 * 1024 * 1024, 'a');
+    fenster->dialogeQt->OptionenZeigen(11, "AllgBtnAktualisieren");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm()));
+    QStringList eltern;
+    QTimer boxen;
+    QObject::connect(&boxen, &QTimer::timeout, [&eltern] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            eltern.append(box->parentWidget()->objectName());
+            box->reject();
+        }
+    });
+    boxen.start(10);
+    frm()->findChild<QPushButton*>("AllgBtnAktualisieren")->click();
+    boxen.stop();
+    EXPECT_EQ(eltern, (QStringList{"FrmOpt", "FrmOpt"}));
+
+    for (const auto& [vorgabe, ja] : {std::pair{Vorgabe::Ja, true}, std::pair{Vorgabe::Nein, false}}) {
+        test::ModalerDialog enter([](QDialog* box) { QTest::keyClick(box, Qt::Key_Return); });
+        EXPECT_EQ(fenster->dialogeQt->JaNein("Max wirklich löschen?", vorgabe), ja);
+    }
 }
 
 }  // namespace

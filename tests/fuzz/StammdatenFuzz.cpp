@@ -32,7 +32,7 @@ public:
     void Information(std::string_view) override {}
     void Warnung(std::string_view) override {}
     void Fehler(std::string_view) override { ++fehler; }
-    bool JaNein(std::string_view) override { return false; }
+    bool JaNein(std::string_view, lx::Vorgabe) override { return false; }
     std::optional<std::string> DateiOeffnen(const lx::DateiAuswahl&) override { return std::nullopt; }
     std::optional<std::string> DateiSpeichern(const lx::DateiAuswahl&) override { return speichernUnter; }
     std::optional<std::string> OrdnerWaehlen(std::string_view, std::string_view) override { return std::nullopt; }

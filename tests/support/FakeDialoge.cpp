@@ -104,9 +104,9 @@ void FakeDialoge::Fehler(std::string_view text)
     if (beiMeldung) beiMeldung();
 }
 
-bool FakeDialoge::JaNein(std::string_view text)
+bool FakeDialoge::JaNein(std::string_view text, Vorgabe vorgabe)
 {
-    aufrufe.push_back({.art = Art::JaNein, .text = std::string(text)});
+    aufrufe.push_back({.art = Art::JaNein, .text = std::string(text), .vorgabe = vorgabe});
     return naechste(jaNein, false, std::string(text));
 }
 

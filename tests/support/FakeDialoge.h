@@ -40,6 +40,7 @@ struct Aufruf {
     Fenster fenster = Fenster::Haupt;  // Zeigen, Verbergen, Fokus
     int zahl = 0;                      // options page, help context
     DateiAuswahl auswahl{};            // file choosers; OrdnerWaehlen: ordner
+    Vorgabe vorgabe = Vorgabe::Ja;     // JaNein: the answer ENTER gives
 };
 
 // "Fehler: Hilfe-Datei ...", "Zeigen: Erfass", "OptionenZeigen: 10 TZVEdiStd": for
@@ -51,7 +52,7 @@ public:
     void Information(std::string_view text) override;
     void Warnung(std::string_view text) override;
     void Fehler(std::string_view text) override;
-    bool JaNein(std::string_view text) override;
+    bool JaNein(std::string_view text, Vorgabe vorgabe) override;
     std::optional<std::string> DateiOeffnen(const DateiAuswahl& auswahl) override;
     std::optional<std::string> DateiSpeichern(const DateiAuswahl& auswahl) override;
     std::optional<std::string> OrdnerWaehlen(std::string_view titel, std::string_view ordner) override;

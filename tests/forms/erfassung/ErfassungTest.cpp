@@ -404,6 +404,7 @@ TEST_F(ErfassungTest, ClearAllAsksAndKeepsTheRowsOnNo)
     EXPECT_EQ(p.erfass.zeilen.size(), 1u);
     EXPECT_EQ(dialoge.protokoll(),
               (std::vector<std::string>{"JaNein: Wirklich alles löschen?", "Fokus: Erfass AEdiLOA"}));
+    EXPECT_EQ(dialoge.aufrufe.at(0).vorgabe, Vorgabe::Nein);
     dialoge.jaNein.push_back(true);
     p.opt.text(Opt::ATZmanReg) = "1.000,00";
     AlleZeilenLoeschen(p);

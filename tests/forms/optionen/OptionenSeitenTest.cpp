@@ -181,6 +181,7 @@ TEST_F(OptionenSeitenTest, DeleteAsksAndDropsTheNameOnlyWhenTheFileWent)
     dialoge.jaNein = {false};
     optionen::AllgDateiLoeschen(p);
     EXPECT_TRUE(fs::exists(ordner / "Anna.abr"));
+    EXPECT_EQ(dialoge.aufrufe.at(0).vorgabe, Vorgabe::Nein) << "ENTER keeps the file";
     EXPECT_EQ(p.opt[Opt::AllgLiBoNameStamm].items.size(), 3u);
 
     dialoge.jaNein = {true};
