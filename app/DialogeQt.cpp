@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 
+#include "LxDialog.h"
 #include "UnitOpt.h"
 #include "gemeinsam/Version.h"
 
@@ -26,6 +28,32 @@ std::size_t nummer(Fenster f)
 {
     return static_cast<std::size_t>(f);
 }
+
+// A box centred over its window, or below the widget that the window keeps in
+// view, while it fits on the screen there. Placed when shown, when the box has
+// its size and before it appears.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        QWidget* fenster = parentWidget();
+        if (fenster == nullptr) return;
+        const QString name = fenster->property(kMeldungDarunter).toString();
+        QWidget* darunter = name.isEmpty() ? nullptr : fenster->findChild<QWidget*>(name);
+        if (darunter == nullptr || screen() == nullptr) return;
+        // Before it appears the box knows no frame of its own: a window manager's
+        // title bar (as high as its window's) may come on top of the place.
+        const QRect rahmen = frameGeometry();
+        const int titel = fenster->geometry().top() - fenster->frameGeometry().top();
+        const QPoint ziel(fenster->frameGeometry().center().x() - rahmen.width() / 2,
+                          darunter->mapToGlobal(QPoint(0, darunter->height())).y() + titel + 4);
+        if (screen()->availableGeometry().contains(QRect(ziel, rahmen.size()))) move(ziel);
+    }
+};
 
 }  // namespace
 
@@ -73,7 +101,7 @@ int DialogeQt::zeigeBox(QMessageBox::Icon icon, std::string_view text, QMessageB
                         QMessageBox::StandardButton vorgabe)
 {
     if (vorMeldung_) vorMeldung_();
-    QMessageBox box(icon, titel(), meldungsText(text), knoepfe, eltern());
+    Box box(icon, titel(), meldungsText(text), knoepfe, eltern());
     box.setTextFormat(Qt::PlainText);
     if (vorgabe != QMessageBox::NoButton) box.setDefaultButton(vorgabe);
     return box.exec();

@@ -12,6 +12,11 @@
 
 namespace lx {
 
+// Name of the dynamic property by which a window names the widget that its
+// message boxes leave in view: a box over it stands below that widget (the
+// about box's name and version stay readable beside the update check's result).
+inline constexpr const char* kMeldungDarunter = "MeldungDarunter";
+
 class TLxDialog : public QDialog {
     Q_OBJECT
 public:

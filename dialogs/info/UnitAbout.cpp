@@ -60,6 +60,7 @@ TAboutBox::TAboutBox(lx::ProgrammZustand& zustand, lx::Anzeige& anzeige)
     connect(link, &QLabel::linkActivated, this, [site] { QDesktopServices::openUrl(site); });
     layout->addWidget(link);
     layout->addStretch();
+    setProperty(lx::kMeldungDarunter, link->objectName());
 
     auto* knoepfe = new QHBoxLayout;
     QPushButton* ok = Button("OKButton", "OK", this);

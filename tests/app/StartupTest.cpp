@@ -304,12 +304,21 @@ TEST_F(ToolbarTest, ButtonsOpenTheirWindows)
     EXPECT_TRUE(fenster->frmAbrechnung->isVisible());
 
     bool modalGezeigt = false;
+    QRect box;
+    QRect link;
     QTimer::singleShot(0, fenster->aboutBox.get(), [&] {
         modalGezeigt = fenster->aboutBox->isVisible() && QApplication::activeModalWidget() == fenster->aboutBox.get();
+        // The update check's answer leaves the name, the version and the link in view.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster->aboutBox.get()));
+        test::ModalerDialog antwort([&box](QDialog* d) { box = d->frameGeometry(); });
+        fenster->dialogeQt->Information("Aktuell ist kein Update verfügber");
+        auto* w = fenster->aboutBox->findChild<QWidget*>("LblWebsite");
+        link = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
         fenster->aboutBox->reject();
     });
     Klick("BtnProgInto");
     EXPECT_TRUE(modalGezeigt);
+    EXPECT_GT(box.top(), link.bottom());
     EXPECT_FALSE(fenster->aboutBox->isVisible());
 
     Klick("BtnSchliessen");
