@@ -30,16 +30,16 @@ void kopf(std::vector<std::string>& z, const PfaendungsEingaben& ein)
 
 void abzuege(std::vector<std::string>& z, const TLohnGehalt& lg)
 {
-    z.push_back(FormatDetailZeile("Lohnsteuer", -(lg.FLSt + lg.FLStEB + lg.FLStLMJ)));
-    z.push_back(FormatDetailZeile("Solidaritätszuschlag", -(lg.FSolZ + lg.FSolZEB + lg.FSolZLMJ)));
-    z.push_back(FormatDetailZeile(
+    z.push_back(FormatAbrZeile("Lohnsteuer", -(lg.FLSt + lg.FLStEB + lg.FLStLMJ)));
+    z.push_back(FormatAbrZeile("Solidaritätszuschlag", -(lg.FSolZ + lg.FSolZEB + lg.FSolZLMJ)));
+    z.push_back(FormatAbrZeile(
         "Kirchensteuer", -(lg.FKiStEv + lg.FKiStRk + lg.FKiStEvEB + lg.FKiStRkEB + lg.FKiStEvLMJ + lg.FKiStRkLMJ)));
-    z.push_back(FormatDetailZeile("Krankenversicherung", KVAbzug(lg)));
-    z.push_back(FormatDetailZeile("Rentenversicherung", -(lg.FRVAN + lg.FRVANEB)));
-    z.push_back(FormatDetailZeile("Arbeitslosenversicherung", -(lg.FAVAN + lg.FAVANEB)));
-    z.push_back(FormatDetailZeile("Pflegeversicherung", PVAbzug(lg)));
+    z.push_back(FormatAbrZeile("Krankenversicherung", KVAbzug(lg)));
+    z.push_back(FormatAbrZeile("Rentenversicherung", -(lg.FRVAN + lg.FRVANEB)));
+    z.push_back(FormatAbrZeile("Arbeitslosenversicherung", -(lg.FAVAN + lg.FAVANEB)));
+    z.push_back(FormatAbrZeile("Pflegeversicherung", PVAbzug(lg)));
     if (KammerDesGebiets(lg.FBundesland) != Arbeitnehmerkammer::Keine)
-        z.push_back(FormatDetailZeile("Kammerbeitrag", -lg.FKammerbeitrag));
+        z.push_back(FormatAbrZeile("Kammerbeitrag", -lg.FKammerbeitrag));
 }
 
 // What a self-paying member pays his insurer less the subsidy, which the
@@ -48,16 +48,16 @@ void selbstgezahlt(std::vector<std::string>& z, const TLohnGehalt& lg)
 {
     const Currency s = lg.SelbstgezahlteVorsorge();
     if (s.isZero()) return;
-    z.push_back(FormatDetailZeile("KV/PV selbst gez. abzgl. Zuschuss", -s));
+    z.push_back(FormatAbrZeile("KV/PV selbst gez. abzgl. Zuschuss", -s));
     z.emplace_back();
 }
 
 void schluss(std::vector<std::string>& z, const TLohnGehalt& lg)
 {
-    z.push_back(FormatDetailZeile("Unterhaltsber. Personen", std::to_string(lg.FUnterhaltPers), false));
+    z.push_back(FormatAbrZeile("Unterhaltsber. Personen", std::to_string(lg.FUnterhaltPers), false));
     if (lg.FPfaendVerbleib > 0_cur) {
         z.emplace_back();
-        z.push_back(FormatDetailZeile("Verbleibendes Netto", lg.FPfaendVerbleib));
+        z.push_back(FormatAbrZeile("Verbleibendes Netto", lg.FPfaendVerbleib));
     }
 }
 
@@ -65,7 +65,7 @@ void schluss(std::vector<std::string>& z, const TLohnGehalt& lg)
 ATZZusatzbeitrag atzSchritte(const TLohnGehalt& lg, std::vector<std::string>* z)
 {
     auto zeile = [z](std::string_view label, Currency betrag) {
-        if (z) z->push_back(FormatDetailZeile(label, betrag));
+        if (z) z->push_back(FormatAbrZeile(label, betrag));
     };
     auto leer = [z] {
         if (z) z->emplace_back();
@@ -99,7 +99,12 @@ ATZZusatzbeitrag atzSchritte(const TLohnGehalt& lg, std::vector<std::string>* z)
 
 std::string FormatAbrZeile(std::string_view label, std::string_view wert, bool geld, bool negativ)
 {
-    return FormatDetailZeile(label, wert, geld, negativ);
+    return ZeileBisSpalte(44, label, wert, geld, negativ);
+}
+
+std::string FormatAbrZeile(std::string_view label, Currency wert)
+{
+    return FormatAbrZeile(label, formatAmount(wert), false);
 }
 
 Currency PfaendbaresNetto(const TLohnGehalt& lg)
@@ -111,14 +116,14 @@ std::vector<std::string> NettoPfaendungsabrechnung(const TLohnGehalt& lg2, const
 {
     std::vector<std::string> z;
     kopf(z, ein);
-    z.push_back(FormatDetailZeile("Steuerbrutto lfd.", lg2.FStBrutto));
-    if (lg2.FStBruttoEB > 0_cur) z.push_back(FormatDetailZeile("Steuerbrutto EBZ", lg2.FStBruttoEB));
-    if (lg2.FStBruttoLMJ > 0_cur) z.push_back(FormatDetailZeile("Steuerbrutto LMJ", lg2.FStBruttoLMJ));
-    z.push_back(FormatDetailZeile("KV-Brutto lfd.", lg2.FKVBasis));
-    if (lg2.FKVBasisEB > 0_cur) z.push_back(FormatDetailZeile("KV-Brutto EBZ", lg2.FKVBasisEB));
-    z.push_back(FormatDetailZeile("RV-Brutto lfd.", lg2.FRVBasis));
-    if (lg2.FRVBasisEB > 0_cur) z.push_back(FormatDetailZeile("RV-Brutto EBZ", lg2.FRVBasisEB));
-    z.push_back(FormatDetailZeile("Pfändungsbrutto", lg2.FGesamtbrutto));
+    z.push_back(FormatAbrZeile("Steuerbrutto lfd.", lg2.FStBrutto));
+    if (lg2.FStBruttoEB > 0_cur) z.push_back(FormatAbrZeile("Steuerbrutto EBZ", lg2.FStBruttoEB));
+    if (lg2.FStBruttoLMJ > 0_cur) z.push_back(FormatAbrZeile("Steuerbrutto LMJ", lg2.FStBruttoLMJ));
+    z.push_back(FormatAbrZeile("KV-Brutto lfd.", lg2.FKVBasis));
+    if (lg2.FKVBasisEB > 0_cur) z.push_back(FormatAbrZeile("KV-Brutto EBZ", lg2.FKVBasisEB));
+    z.push_back(FormatAbrZeile("RV-Brutto lfd.", lg2.FRVBasis));
+    if (lg2.FRVBasisEB > 0_cur) z.push_back(FormatAbrZeile("RV-Brutto EBZ", lg2.FRVBasisEB));
+    z.push_back(FormatAbrZeile("Pfändungsbrutto", lg2.FGesamtbrutto));
     z.emplace_back();
     abzuege(z, lg2);
     z.emplace_back();
@@ -131,12 +136,12 @@ std::vector<std::string> NettoPfaendungsabrechnung(const TLohnGehalt& lg2, const
     }
     if (v < 0_cur) {
         q += v;
-        z.push_back(FormatDetailZeile("VL-Abzug", v));
+        z.push_back(FormatAbrZeile("VL-Abzug", v));
         z.emplace_back();
     }
-    z.push_back(FormatDetailZeile("Pfändbarer Nettobetrag", q));
+    z.push_back(FormatAbrZeile("Pfändbarer Nettobetrag", q));
     z.emplace_back();
-    z.push_back(FormatDetailZeile("Pfändungsbetrag", lg2.FPfaendBetrag));
+    z.push_back(FormatAbrZeile("Pfändungsbetrag", lg2.FPfaendBetrag));
     z.emplace_back();
     z.emplace_back();
     schluss(z, lg2);
@@ -147,7 +152,7 @@ std::vector<std::string> BruttoPfaendungsabrechnung(const TLohnGehalt& lg, const
 {
     std::vector<std::string> z;
     kopf(z, ein);
-    z.push_back(FormatDetailZeile("Brutto", lg.FGesamtbrutto));
+    z.push_back(FormatAbrZeile("Brutto", lg.FGesamtbrutto));
     z.emplace_back();
     abzuege(z, lg);
     z.emplace_back();
@@ -162,12 +167,12 @@ std::vector<std::string> BruttoPfaendungsabrechnung(const TLohnGehalt& lg, const
         }
         for (const PfaendungsListenZeile& p : ein.zeilen) {
             if (p.marke.empty()) {
-                z.push_back(FormatDetailZeile(p.bezeichnung, -BetragAusText(p.betrag)));
+                z.push_back(FormatAbrZeile(p.bezeichnung, -BetragAusText(p.betrag)));
             } else if (p.marke == "ÜbStd.") {
-                z.push_back(FormatDetailZeile("1/2 Überstunden", -UeberstundenHaelfte(BetragAusText(p.betrag))));
+                z.push_back(FormatAbrZeile("1/2 Überstunden", -UeberstundenHaelfte(BetragAusText(p.betrag))));
             } else if (p.marke == "WG") {
                 // The exempt part, as the correction below takes it off.
-                z.push_back(FormatDetailZeile(
+                z.push_back(FormatAbrZeile(
                     "Weihnachtsgeld",
                     -UnpfaendbaresWeihnachtsgeld(BetragAusText(p.betrag), lg.FJahr, lg.FMonat, verdienst)));
             }
@@ -175,9 +180,9 @@ std::vector<std::string> BruttoPfaendungsabrechnung(const TLohnGehalt& lg, const
         q -= lg.FPfaendKorrektur;
         z.emplace_back();
     }
-    z.push_back(FormatDetailZeile("Pfändbarer Nettobetrag", q));
+    z.push_back(FormatAbrZeile("Pfändbarer Nettobetrag", q));
     z.emplace_back();
-    z.push_back(FormatDetailZeile("Pfändungsbetrag", lg.FPfaendBetrag));
+    z.push_back(FormatAbrZeile("Pfändungsbetrag", lg.FPfaendBetrag));
     z.emplace_back();
     z.emplace_back();
     schluss(z, lg);
@@ -200,14 +205,14 @@ std::vector<std::string> ATZAbrechnung(const TLohnGehalt& lg, const ATZEingaben&
     if (lg.FATZ == 0) return z;
 
     for (const ATZZeile& p : ein.zeilen) {
-        std::string zeile = FormatDetailZeile(p.bezeichnung, p.teilzeit, true);
+        std::string zeile = FormatAbrZeile(p.bezeichnung, p.teilzeit, true);
         if (p.aufstocken == "nein") zeile += "  nicht aufstocken";
         z.push_back(std::move(zeile));
     }
     z.emplace_back();
-    z.push_back(FormatDetailZeile("Regelarbeitsentgelt", lg.FATZRegelentgelt));
+    z.push_back(FormatAbrZeile("Regelarbeitsentgelt", lg.FATZRegelentgelt));
     z.emplace_back();
-    z.push_back(FormatDetailZeile("Aufstockung " + shortestText(lg.FATZAufstockung) + "%", lg.FATZAufstBetrag));
+    z.push_back(FormatAbrZeile("Aufstockung " + shortestText(lg.FATZAufstockung) + "%", lg.FATZAufstBetrag));
     z.emplace_back();
     z.emplace_back(70, '_');
     z.emplace_back();

@@ -12,8 +12,10 @@
 
 namespace lx {
 
-// The report lines are the payslip's right-list lines.
+// A report line of 44 characters (under the reports' rule of 70), shaped as
+// the payslip's right-list lines.
 std::string FormatAbrZeile(std::string_view label, std::string_view wert, bool geld, bool negativ = false);
+std::string FormatAbrZeile(std::string_view label, Currency wert);
 
 // One row of the garnishment list: caption, amount text, mark ("x", "",
 // "WG", "ÜbStd.", "VL-Abzug", "Abzug").

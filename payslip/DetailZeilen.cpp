@@ -27,7 +27,7 @@ std::size_t byteVon(std::string_view text, std::size_t index)
     return text.size();
 }
 
-constexpr std::size_t kRechtsBreite = 44;
+constexpr std::size_t kRechtsBreite = 43;
 constexpr std::size_t kLinksBreite = 45;
 
 }  // namespace
@@ -99,7 +99,7 @@ std::string SatzNachLuecke(Currency satz)
     return (satz >= 10_cur ? "   " : "    ") + SatzText(satz);
 }
 
-std::string FormatDetailZeile(std::string_view label, std::string_view wert, bool geld, bool negativ)
+std::string ZeileBisSpalte(std::size_t breite, std::string_view label, std::string_view wert, bool geld, bool negativ)
 {
     std::string text = wert.empty() ? std::string("0") : std::string(wert);
     if (geld) {
@@ -107,8 +107,13 @@ std::string FormatDetailZeile(std::string_view label, std::string_view wert, boo
         text = formatAmount(negativ ? -betrag : betrag);
     }
     const std::size_t belegt = Zeichenzahl(label) + Zeichenzahl(text);
-    if (belegt >= kRechtsBreite) return std::string(label) + text;
-    return std::string(label) + std::string(kRechtsBreite - belegt, ' ') + text;
+    if (belegt >= breite) return std::string(label) + text;
+    return std::string(label) + std::string(breite - belegt, ' ') + text;
+}
+
+std::string FormatDetailZeile(std::string_view label, std::string_view wert, bool geld, bool negativ)
+{
+    return ZeileBisSpalte(kRechtsBreite, label, wert, geld, negativ);
 }
 
 std::string FormatDetailZeile(std::string_view label, Currency wert)

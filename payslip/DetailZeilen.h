@@ -54,11 +54,15 @@ std::string SatzText(Currency satz, int dezimalen = 2);
 // that it ends in the same column.
 std::string SatzNachLuecke(Currency satz);
 
-// Right-list line of 44 characters: the label, blanks, the value ending in
-// column 44; label and value that fill 44 or more are joined without blanks.
-// An empty value is "0"; with `geld` the value is read as an amount (first
-// three "." removed), negated with `negativ`, and written "#,##0.00". A money
-// text that is no number raises ConversionError.
+// A line of `breite` characters: the label, blanks, the value ending in column
+// `breite`; label and value that fill `breite` or more are joined without
+// blanks. An empty value is "0"; with `geld` the value is read as an amount
+// (first three "." removed), negated with `negativ`, and written "#,##0.00". A
+// money text that is no number raises ConversionError.
+std::string ZeileBisSpalte(std::size_t breite, std::string_view label, std::string_view wert, bool geld, bool negativ);
+
+// Right-list line of 43 characters: after the left list's 45 columns and seven
+// blanks it ends in column 95, with the payslip's title and its rule.
 std::string FormatDetailZeile(std::string_view label, std::string_view wert, bool geld, bool negativ = false);
 // The same for an amount.
 std::string FormatDetailZeile(std::string_view label, Currency wert);

@@ -110,8 +110,8 @@ TEST(Berichte, KrankenUndPflegeNullNachBesonderheit)
                     if (s.rfind(label, 0) == 0) return s;
                 return std::string("<no line>");
             };
-            EXPECT_EQ(zeile("Krankenversicherung"), FormatDetailZeile("Krankenversicherung", f.kv, false)) << f.bgr;
-            EXPECT_EQ(zeile("Pflegeversicherung"), FormatDetailZeile("Pflegeversicherung", f.pv, false))
+            EXPECT_EQ(zeile("Krankenversicherung"), FormatAbrZeile("Krankenversicherung", f.kv, false)) << f.bgr;
+            EXPECT_EQ(zeile("Pflegeversicherung"), FormatAbrZeile("Pflegeversicherung", f.pv, false))
                 << f.bgr << " care case " << f.pvBes;
         }
     }
@@ -146,9 +146,9 @@ TEST(Berichte, BruttomethodeZeigtDieUnpfaendbarenTeile)
                                 {"Urlaubsgeld", "300,00", ""}}};
         const auto z = BruttoPfaendungsabrechnung(lg, ein);
         auto hat = [&z](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };
-        EXPECT_TRUE(hat(FormatDetailZeile("Weihnachtsgeld", f.frei, false))) << f.weihnachtsgeld << " " << f.jahr;
-        EXPECT_TRUE(hat(FormatDetailZeile("1/2 Überstunden", "-350,50", false)));
-        EXPECT_TRUE(hat(FormatDetailZeile("Urlaubsgeld", "-300,00", false)));
+        EXPECT_TRUE(hat(FormatAbrZeile("Weihnachtsgeld", f.frei, false))) << f.weihnachtsgeld << " " << f.jahr;
+        EXPECT_TRUE(hat(FormatAbrZeile("1/2 Überstunden", "-350,50", false)));
+        EXPECT_TRUE(hat(FormatAbrZeile("Urlaubsgeld", "-300,00", false)));
     }
 }
 
@@ -199,7 +199,7 @@ TEST(Berichte, AltersteilzeitBeispiele)
         bool kappung = false;
         for (const auto& s : z) kappung |= s.rfind("max. Diff.", 0) == 0;
         EXPECT_EQ(kappung, f.kappung90) << f.regel;
-        EXPECT_EQ(z.back(), FormatDetailZeile("RV - Beitrag 18,60%", f.beitrag));
+        EXPECT_EQ(z.back(), FormatAbrZeile("RV - Beitrag 18,60%", f.beitrag));
     }
 }
 

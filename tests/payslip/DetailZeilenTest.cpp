@@ -19,28 +19,27 @@ TEST(DetailZeilen, FormatDetailZeileFuelltVerbindetUndNormalisiert)
         std::string soll;
     };
     const Fall faelle[] = {
-        {"Steuerklasse", "1", false, false, "Steuerklasse" + std::string(31, ' ') + "1"},
-        {"Freibetrag", "1.234,5", true, false, "Freibetrag" + std::string(26, ' ') + "1.234,50"},
-        {"Freibetrag", "1234567,891", true, false, "Freibetrag" + std::string(22, ' ') + "1.234.567,89"},
-        {"Hinzurechnungsbetrag", "-50", true, true, "Hinzurechnungsbetrag" + std::string(19, ' ') + "50,00"},
+        {"Steuerklasse", "1", false, false, "Steuerklasse" + std::string(30, ' ') + "1"},
+        {"Freibetrag", "1.234,5", true, false, "Freibetrag" + std::string(25, ' ') + "1.234,50"},
+        {"Freibetrag", "1234567,891", true, false, "Freibetrag" + std::string(21, ' ') + "1.234.567,89"},
+        {"Hinzurechnungsbetrag", "-50", true, true, "Hinzurechnungsbetrag" + std::string(18, ' ') + "50,00"},
         // an empty value is "0" before the money reading, so it never raises
-        {"Pfändung: Verbl. Netto", "", true, false, "Pfändung: Verbl. Netto" + std::string(18, ' ') + "0,00"},
-        {"Vor-SV-Tage", "", false, false, "Vor-SV-Tage" + std::string(32, ' ') + "0"},
+        {"Pfändung: Verbl. Netto", "", true, false, "Pfändung: Verbl. Netto" + std::string(17, ' ') + "0,00"},
+        {"Vor-SV-Tage", "", false, false, "Vor-SV-Tage" + std::string(31, ' ') + "0"},
         // characters, not bytes: "§" and "ü" take one column each
-        {"Anzahl Kinder für PV", "3", false, false, "Anzahl Kinder für PV" + std::string(23, ' ') + "3"},
-        // label and value of 43 characters get one blank, of 44 and more are joined
+        {"Anzahl Kinder für PV", "3", false, false, "Anzahl Kinder für PV" + std::string(22, ' ') + "3"},
+        // label and value of 42 characters get one blank, of 43 and more are joined
+        {"Status Steuerber.", "wwwwwwwwwwwwwwwwwwwwwwwww", false, false, "Status Steuerber. wwwwwwwwwwwwwwwwwwwwwwwww"},
         {"Status Steuerber.", "wwwwwwwwwwwwwwwwwwwwwwwwww", false, false,
-         "Status Steuerber. wwwwwwwwwwwwwwwwwwwwwwwwww"},
+         "Status Steuerber.wwwwwwwwwwwwwwwwwwwwwwwwww"},
         {"Status Steuerber.", "wwwwwwwwwwwwwwwwwwwwwwwwwww", false, false,
          "Status Steuerber.wwwwwwwwwwwwwwwwwwwwwwwwwww"},
-        {"Status Steuerber.", "wwwwwwwwwwwwwwwwwwwwwwwwwwww", false, false,
-         "Status Steuerber.wwwwwwwwwwwwwwwwwwwwwwwwwwww"},
     };
     for (const Fall& f : faelle) {
         const std::string ist = FormatDetailZeile(f.label, f.wert, f.geld, f.negativ);
         EXPECT_EQ(ist, f.soll) << f.label << " / " << f.wert;
     }
-    EXPECT_EQ(Zeichenzahl(FormatDetailZeile("Anzahl Kinder für PV", "3", false)), 44u);
+    EXPECT_EQ(Zeichenzahl(FormatDetailZeile("Anzahl Kinder für PV", "3", false)), 43u);
     EXPECT_THROW(FormatDetailZeile("Freibetrag", "12a", true), ConversionError);
 }
 

@@ -71,8 +71,8 @@ std::string RechterTeil(const std::string& zeile)
     return OhneErsteZeichen(zeile, 52);
 }
 
-// Shapes every payslip keeps: title 95 wide, item rows 76, right-list lines 44
-// unless label and value were joined.
+// Shapes every payslip keeps: title 95 wide, item rows 76, right-list lines 43
+// that end in column 95 with the title, unless label and value were joined.
 void PruefeFormen(const std::vector<std::string>& z, std::size_t posten)
 {
     ASSERT_GT(z.size(), 5 + posten);
@@ -86,8 +86,9 @@ void PruefeFormen(const std::vector<std::string>& z, std::size_t posten)
     for (std::size_t i = ab; i < z.size() && !z[i].empty(); ++i) {
         const std::string rechts = RechterTeil(z[i]);
         if (rechts.empty()) continue;
-        const bool verbunden = Zeichenzahl(rechts) > 44 && rechts.find("  ") == std::string::npos;
-        EXPECT_TRUE(Zeichenzahl(rechts) == 44 || verbunden) << "line " << i + 1 << ": [" << rechts << "]";
+        const bool verbunden = Zeichenzahl(rechts) > 43 && rechts.find("  ") == std::string::npos;
+        EXPECT_TRUE((Zeichenzahl(rechts) == 43 && Zeichenzahl(z[i]) == 95) || verbunden)
+            << "line " << i + 1 << ": [" << z[i] << "]";
     }
 }
 
