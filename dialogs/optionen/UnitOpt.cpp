@@ -78,6 +78,16 @@ TFrmOpt::TFrmOpt(lx::ProgrammZustand& zustand, lx::Anzeige& anzeige)
     aktualisieren();
     // Room for the widest page, which the screen may cut when shown.
     resize(size().expandedTo(sizeHint()));
+    // Then each page asks for its own room only, so that a page scrolls where
+    // it does not fit the window, not every page as far as the widest one.
+    auto nurGezeigteSeite = [this](int gezeigt) {
+        for (int i = 0; i < PageCtrl->count(); ++i) {
+            const QSizePolicy::Policy politik = i == gezeigt ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            PageCtrl->widget(i)->setSizePolicy(politik, politik);
+        }
+    };
+    nurGezeigteSeite(PageCtrl->currentIndex());
+    connect(PageCtrl, &QTabWidget::currentChanged, this, nurGezeigteSeite);
 }
 
 void TFrmOpt::aktualisieren()

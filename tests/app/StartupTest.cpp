@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +144,18 @@ TEST_F(StartupTest, EveryWindowFitsTheAvailableScreen)
             }
         }
         f.w->hide();
+    }
+
+    // On 960 x 540 (1920 x 1080 at 200 %) a page that fits does not scroll,
+    // however wide the widest page is.
+    ZeigeAktiv(fenster->frmOpt.get());
+    fenster->frmOpt->resize(2000, 2000);
+    einpassen(*fenster->frmOpt, QRect(0, 0, 960, 540));
+    auto* rollt = fenster->frmOpt->findChild<QScrollArea*>("ScrollPageCtrl")->horizontalScrollBar();
+    for (int seite : {0, 6, 10}) {
+        fenster->frmOpt->PageCtrl->setCurrentIndex(seite);
+        Ereignisse();
+        EXPECT_EQ(rollt->maximum(), 0) << "page " << seite;
     }
 }
 
