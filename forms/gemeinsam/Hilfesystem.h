@@ -6,9 +6,11 @@
 
 namespace lx {
 
-// The main window's creation shows this when the help viewer is missing.
+// The main window's creation shows this when the help viewer is missing: the
+// help runtime of the original platform, then the viewer this program uses.
 inline constexpr const char* kHilfeLaufzeitFehlt =
-    "Diese Anwendung erfordert die Installation der MS HTML Help 1.2 oder höher";
+    "Diese Anwendung erfordert die Installation der MS HTML Help 1.2 oder höher\r"
+    "Für die Hilfe bitte das Programm xchm installieren.";
 
 class Hilfesystem {
 public:

@@ -110,7 +110,9 @@ TEST_F(HilfeTest, TheToolbarsHelpButtonShowsTheMainWindowsContext)
 TEST_F(HilfeTest, WithoutTheViewerTheStartSaysSoAndF1Warns)
 {
     Starten(false);
-    EXPECT_EQ(dialoge.texte(test::Art::Fehler), std::vector<std::string>{kHilfeLaufzeitFehlt});
+    EXPECT_EQ(dialoge.texte(test::Art::Fehler),
+              std::vector<std::string>{"Diese Anwendung erfordert die Installation der MS HTML Help 1.2 oder höher\r"
+                                       "Für die Hilfe bitte das Programm xchm installieren."});
     ZeigeAktiv(fenster->form1.get());
     QTest::keyClick(fenster->form1.get(), Qt::Key_F1);
     EXPECT_EQ(dialoge.texte(test::Art::Warnung), std::vector<std::string>{"MS Html Help is not installed on this PC."});
