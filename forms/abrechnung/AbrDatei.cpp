@@ -61,15 +61,14 @@ bool mitHohenBytes(std::string_view bytes)
     return false;
 }
 
-// A payslip text holds printable characters, tabs, form feeds and line ends;
-// in Windows-1252 none of its five unused bytes.
-bool istText(std::string_view bytes, bool utf8)
+// A payslip text holds printable characters, tabs, form feeds and line ends:
+// no other control character, C1 ones (where Windows-1252 puts its five unused
+// bytes) included.
+bool istText(const std::vector<char32_t>& zeichen)
 {
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') return false;
-        if (b == 0x7F) return false;
-        if (!utf8 && (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)) return false;
+    for (char32_t c : zeichen) {
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') return false;
+        if (c >= 0x7F && c <= 0x9F) return false;
     }
     return true;
 }
@@ -81,10 +80,33 @@ std::vector<std::string> AbrTextZeilen(std::string_view bytes)
     return zeilenAus(bytes, cp1252ToUtf8);
 }
 
+std::optional<std::vector<std::string>> AbrOeffnenZeilen(std::string_view bytes)
+{
+    if (mitHohenBytes(bytes)) {
+        const std::string_view text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+        if (auto zeichen = decodeUtf8(text)) {
+            if (!istText(*zeichen)) return std::nullopt;
+            if (utf8ToCp1252(text)) return zeilenAus(text, alsUtf8);
+        }
+    }
+    if (!istText(decodeUtf8(cp1252ToUtf8(bytes)).value_or(std::vector<char32_t>{}))) return std::nullopt;
+    return AbrTextZeilen(bytes);
+}
+
+std::string AbrSpeicherBytes(const std::vector<std::string>& zeilen)
+{
+    const std::string bytes = AbrTextBytes(zeilen);
+    const std::vector<std::string> gemeint = AbrTextZeilen(bytes);
+    if (AbrOeffnenZeilen(bytes) == gemeint) return bytes;
+    std::string utf8;
+    for (const std::string& zeile : gemeint) utf8 += zeile + "\r\n";
+    return AbrOeffnenZeilen(utf8) == gemeint ? utf8 : bytes;
+}
+
 void AbrSpeichern(const std::filesystem::path& datei, const std::vector<std::string>& zeilen)
 {
     try {
-        saveFileReplacing(datei, AbrTextBytes(zeilen));
+        saveFileReplacing(datei, AbrSpeicherBytes(zeilen));
     } catch (const IniError& e) {
         throw AbrDateiFehler(e.what());
     }
@@ -118,13 +140,12 @@ std::vector<std::string> AbrOeffnen(const std::filesystem::path& datei)
         if (bytes.size() > kAbrDateiMaxBytes) throw zuGross();
     }
     if (in.bad()) throw fehler("Lesefehler");
-    // Saved by an editor on Linux: UTF-8.
-    const bool utf8 = mitHohenBytes(bytes) && decodeUtf8(bytes).has_value();
-    if (!istText(bytes, utf8)) {
+    auto zeilen = AbrOeffnenZeilen(bytes);
+    if (!zeilen) {
         throw AbrDateiFehler("Die Datei " + pathText(datei) +
                              " ist keine Abrechnung als Textdatei und wird nicht geöffnet.");
     }
-    return utf8 ? zeilenAus(bytes, alsUtf8) : AbrTextZeilen(bytes);
+    return std::move(*zeilen);
 }
 
 }  // namespace lx

@@ -35,6 +35,26 @@ TEST(AbrDatei, SavesByteForByteAndOpensBack)
     for (const std::string& z : kUmlaute) utf8 += z + "\n";
     writeBytes(dir / "utf8.txt", utf8);
     EXPECT_EQ(AbrOeffnen(dir / "utf8.txt"), kUmlaute);
+
+    // The encoding that opens, and what is saved opens as it was.
+    struct Fall {
+        std::string bytes;
+        std::string zeile;
+        std::string gespeichert;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"\xEF\xBB\xBFM\xC3\xA4rz\n", "März", "M\xE4rz\r\n"},
+             // UTF-8 of a character Windows-1252 lacks: Windows-1252
+             {"\xD7\xA6\r\n", "×¦", "\xD7\xA6\r\n"},
+             {"\xC3\x97\xC2\xA6\n", "×¦", "\xD7\xA6\r\n"},
+             // Windows-1252 bytes that would open as "März", or as U+0085: saved in UTF-8
+             {"M\xC3\x83\xC2\xA4rz\n", "MÃ¤rz", "M\xC3\x83\xC2\xA4rz\r\n"},
+             {"\xC3\x82\xE2\x80\xA6\n", "Â…", "\xC3\x82\xE2\x80\xA6\r\n"},
+         }) {
+        EXPECT_EQ(AbrOeffnenZeilen(f.bytes), std::vector<std::string>{f.zeile}) << f.zeile;
+        EXPECT_EQ(AbrSpeicherBytes({f.zeile}), f.gespeichert) << f.zeile;
+        EXPECT_EQ(AbrOeffnenZeilen(f.gespeichert), std::vector<std::string>{f.zeile}) << f.zeile;
+    }
 }
 
 TEST(AbrDatei, CharactersOutsideTheCodePageBecomeQuestionMarks)
@@ -92,6 +112,8 @@ TEST(AbrDatei, OpeningRefusesLargeAndUnreadableFiles)
     writeBytes(dir / "grenze.txt", std::string(kAbrDateiMaxBytes - 2, 'a') + "\r\n");
     writeBytes(dir / "bild.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     writeBytes(dir / "ungenutzt.txt", "Lohn \x81\x8D\r\n");
+    writeBytes(dir / "c1-8f.txt", "Lohn \xC2\x8F\r\n");  // C1 control characters in UTF-8
+    writeBytes(dir / "c1-85.txt", "M\xC3\xA4rz \xC2\x85\r\n");
     struct Fall {
         std::filesystem::path datei;
         std::string meldung;
@@ -106,6 +128,10 @@ TEST(AbrDatei, OpeningRefusesLargeAndUnreadableFiles)
                                     " ist keine Abrechnung als Textdatei und wird nicht geöffnet."},
              {dir / "ungenutzt.txt", "Die Datei " + (dir / "ungenutzt.txt").string() +
                                          " ist keine Abrechnung als Textdatei und wird nicht geöffnet."},
+             {dir / "c1-8f.txt", "Die Datei " + (dir / "c1-8f.txt").string() +
+                                     " ist keine Abrechnung als Textdatei und wird nicht geöffnet."},
+             {dir / "c1-85.txt", "Die Datei " + (dir / "c1-85.txt").string() +
+                                     " ist keine Abrechnung als Textdatei und wird nicht geöffnet."},
          }) {
         try {
             AbrOeffnen(f.datei);
