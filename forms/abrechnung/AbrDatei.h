@@ -6,12 +6,13 @@
 //
 // Opening also reads UTF-8, as editors on Linux save a text. Where a file's
 // bytes read in both encodings, UTF-8 wins, unless a character of it is one
-// that Windows-1252 lacks: the window holds no such character, so the bytes
-// are Windows-1252 ("\xD7\xA6" opens as "×¦", not as "צ"). What "Speichern"
-// writes opens as it was: Windows-1252, or UTF-8 where those bytes would read
-// as other text (lines holding "Ã¤", whose Windows-1252 bytes are the UTF-8
-// of "ä"). A payslip of this program holds "Solidaritätszuschlag", whose
-// Windows-1252 bytes are no UTF-8, so it is saved and opened as Windows-1252.
+// that Windows-1252 lacks: this program saves no such character (it becomes
+// "?"), so such bytes are Windows-1252 ("\xD7\xA6" opens as "×¦", not as
+// "צ"). What "Speichern" writes opens as it was: Windows-1252, or UTF-8 where
+// those bytes would read as other text (lines holding "Ã¤", whose Windows-1252
+// bytes are the UTF-8 of "ä"). A payslip of this program holds
+// "Solidaritätszuschlag", whose Windows-1252 bytes are no UTF-8, so it is saved
+// and opened as Windows-1252.
 
 #include <cstddef>
 #include <filesystem>
