@@ -4,9 +4,9 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,22 +15,18 @@
 
 namespace {
 
-// One file for the whole run, removed at its end.
-const std::filesystem::path& datei()
+// The lines AbrOeffnen shows for a file of these bytes; nullopt when it refuses it.
+std::optional<std::vector<std::string>> oeffnen(std::string_view bytes)
 {
-    static const std::filesystem::path pfad = [] {
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove(datei(), ec);
-        });
-        return std::filesystem::temp_directory_path() / ("lx-fuzz-abr-oeffnen-" + std::to_string(::getpid()) + ".txt");
-    }();
-    return pfad;
-}
-
-void schreibe(std::string_view bytes)
-{
-    std::ofstream(datei(), std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    static const auto datei = std::filesystem::temp_directory_path() / ("lx-fuzz-abr-" + std::to_string(::getpid()));
+    std::ofstream(datei, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    std::optional<std::vector<std::string>> zeilen;
+    try {
+        zeilen = lx::AbrOeffnen(datei);
+    } catch (const lx::AbrDateiFehler&) {
+    }
+    std::filesystem::remove(datei);
+    return zeilen;
 }
 
 }  // namespace
@@ -38,22 +34,9 @@ void schreibe(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input = lx::fuzz::text(data, size);
-    schreibe(input);
-    std::vector<std::string> zeilen;
-    try {
-        zeilen = lx::AbrOeffnen(datei());
-    } catch (const lx::AbrDateiFehler&) {
-        lx::fuzz::fuzzCheck(size > lx::kAbrDateiMaxBytes || !lx::AbrOeffnenZeilen(input),
-                            "refused only when too large or no text");
-        return 0;
-    }
-    lx::fuzz::fuzzCheck(size <= lx::kAbrDateiMaxBytes && lx::AbrOeffnenZeilen(input) == zeilen,
-                        "the file opens as its bytes read");
-    schreibe(lx::AbrSpeicherBytes(zeilen));
-    try {
-        lx::fuzz::fuzzCheck(lx::AbrOeffnen(datei()) == zeilen, "saved lines open as they were");
-    } catch (const lx::AbrDateiFehler&) {
-        lx::fuzz::fuzzCheck(false, "saved lines open");
-    }
+    const auto zeilen = oeffnen(input);
+    lx::fuzz::fuzzCheck(zeilen == (size > lx::kAbrDateiMaxBytes ? std::nullopt : lx::AbrOeffnenZeilen(input)),
+                        "the file opens as its bytes read, up to its size limit");
+    if (zeilen) lx::fuzz::fuzzCheck(oeffnen(lx::AbrSpeicherBytes(*zeilen)) == zeilen, "saved lines open as they were");
     return 0;
 }
