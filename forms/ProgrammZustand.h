@@ -60,6 +60,16 @@ struct ProgrammZustand {
     Currency NTSummeEBZ;
     Currency NTSummeLMJ;
 
+    // Net to gross that missed the wanted net: that net, and the text the net
+    // field shows instead (the nearest net found). While the field shows that
+    // text, net to gross aims at the wanted net again, say after a pay item
+    // is added with which it can be reached.
+    struct VerfehltesNetto {
+        Currency gewuenscht;
+        std::string angezeigt;
+    };
+    std::optional<VerfehltesNetto> verfehltesNetto;
+
     // While a calculation runs: the information its steps give, shown once the
     // windows hold all of its figures (Melden).
     std::optional<std::vector<std::string>> laufMeldungen;

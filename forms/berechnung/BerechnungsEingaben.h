@@ -126,7 +126,7 @@ struct BerechnungsEingaben {
 
     // the run
     bool nettoModus = false;  // the net field's tag 1
-    Currency wunschNetto;     // the net field's amount
+    Currency wunschNetto;     // the net field's amount (or the one it missed, ProgrammZustand)
     bool ntZeilen = false;    // some entry row is marked NT
 
     bool vbBlock() const { return brutto[kVBBrutto] != 0_cur; }

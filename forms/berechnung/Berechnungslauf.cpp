@@ -246,6 +246,11 @@ void ActBerechnenExecute(ProgrammZustand& p)
     // 12.-13. Payslip, garnishment report, mini-job limit. The limit is
     // checked after every calculation: it has nothing to do with garnishment.
     ActDetailabrechnung(p);
+    if (w.nettoModus && h.text(LEdiNetto) != formatAmount(w.wunschNetto)) {
+        p.verfehltesNetto = ProgrammZustand::VerfehltesNetto{w.wunschNetto, h.text(LEdiNetto)};
+    } else {
+        p.verfehltesNetto.reset();
+    }
     if (!pfaendung.sonderflag) ActBPfaendungsabrechnung(p);
     if (const auto hinweis = MinijobHinweis(w.bgr, w.jahr, w.monat, lg.FSVBrutto)) Melden(p, *hinweis);
 

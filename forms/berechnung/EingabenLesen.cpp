@@ -162,7 +162,11 @@ BerechnungsEingaben LeseEingaben(const ProgrammZustand& p)
     }
 
     w.nettoModus = h[LEdiNetto].tag == 1;
-    if (w.nettoModus) w.wunschNetto = BetragAusText(h.text(LEdiNetto));
+    if (w.nettoModus) {
+        const auto& verfehlt = p.verfehltesNetto;
+        w.wunschNetto = verfehlt && verfehlt->angezeigt == h.text(LEdiNetto) ? verfehlt->gewuenscht
+                                                                              : BetragAusText(h.text(LEdiNetto));
+    }
     for (const Lohnart& z : p.erfass.zeilen) {
         if (z.flags[kNT]) w.ntZeilen = true;
     }

@@ -1,5 +1,6 @@
 #include "Hochrechnung.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -178,8 +179,14 @@ HochrechnungsErgebnis Hochrechnen(TLohnGehalt& lg, const std::vector<Lohnart>& z
     const Currency ersteNetto = netto(lg, start);
     if (zvHochrechnen) e.summen.lfd += e.ziel - ersteNetto;
 
-    const NettoIterationRegeln regeln{
-        .grenze = kSchrittgrenze, .steuerklasse6 = lg.GegebeneEingaben().FStKl == 6, .zuschlag = HochrechnungZuschlag};
+    // No trial below the gross where the kinds that move reach zero: a
+    // net-marked item's gross is never negative.
+    Currency bewegt;
+    for (const Currency s : nachArt(e.summen)) bewegt += std::max(s, 0_cur);
+    const NettoIterationRegeln regeln{.grenze = kSchrittgrenze,
+                                      .steuerklasse6 = lg.GegebeneEingaben().FStKl == 6,
+                                      .zuschlag = HochrechnungZuschlag,
+                                      .untergrenze = std::max(start - bewegt, 0_cur)};
     e.iteration = NettoSucheNachErster(
         start, ersteNetto, e.ziel,
         [&](Currency G) {

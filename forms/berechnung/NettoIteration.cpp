@@ -33,6 +33,12 @@ Currency halbierungsschritt(Currency G, Currency n, Currency ziel)
     return RundeCent((dez(G) - Haelfte(dez(n - ziel))).toCurrency(Round::HalfUp));
 }
 
+// The cent halfway from lo up to hi (rounded half up from the tenth of a cent).
+Currency halbwegs(Currency lo, Currency hi)
+{
+    return RundeCent((dez(lo) + Haelfte(dez(hi - lo))).toCurrency(Round::Cut));
+}
+
 // Trials of the rules that were computed before, after which the halving
 // counts as cycling: net to gross repeats one only a few times near its end.
 constexpr int kZyklus = 20;
@@ -77,7 +83,7 @@ std::optional<Currency> klammerMitte(const std::map<Currency, Currency>& berechn
         if (beiderseits && hi - lo > 0.01_cur && (!eng || hi - lo < eng->second - eng->first)) eng = {lo, hi};
     }
     if (!eng) return std::nullopt;
-    return RundeCent((dez(eng->first) + Haelfte(dez(eng->second - eng->first))).toCurrency(Round::Cut));
+    return halbwegs(eng->first, eng->second);
 }
 
 // The cent nearest `mitte` not yet computed, above before below, at most
@@ -112,7 +118,7 @@ std::optional<Currency> fallendeLuecke(const std::map<Currency, Currency>& berec
         }
     }
     if (!luecke) return std::nullopt;
-    return RundeCent((dez(luecke->first) + Haelfte(dez(luecke->second - luecke->first))).toCurrency(Round::Cut));
+    return halbwegs(luecke->first, luecke->second);
 }
 
 // The middle of the widest gap of more than a euro between neighbouring
@@ -126,11 +132,216 @@ std::optional<Currency> weitesteLuecke(const std::map<Currency, Currency>& berec
         if (hi - lo > 1.00_cur && (!weit || hi - lo > weit->second - weit->first)) weit = {lo, hi};
     }
     if (!weit) return std::nullopt;
-    return RundeCent((dez(weit->first) + Haelfte(dez(weit->second - weit->first))).toCurrency(Round::Cut));
+    return halbwegs(weit->first, weit->second);
 }
 
 // Places the last search looks around at most.
 constexpr std::size_t kMitten = 8;
+
+// What the searches over whole cents work on: the trials computed (gross ->
+// net), the target, the computation (which counts and records its trial) and
+// the lowest gross allowed.
+struct Suchraum {
+    std::map<Currency, Currency>& berechnet;
+    Currency ziel;
+    const std::function<Currency(Currency)>& rechne;
+    Currency untergrenze;
+
+    Currency wert(Currency G) const
+    {
+        const auto it = berechnet.find(G);
+        return it != berechnet.end() ? it->second : rechne(G);
+    }
+};
+
+// Places of the net's course from the lowest gross up that the search over
+// whole cents looks at.
+constexpr std::int64_t kRaster = 2048;
+
+// The net's course from the lowest gross up to the highest trial at kRaster
+// places, and each place where it passes the target, lowest first (kMitten
+// of them), halved down to neighbouring cents: stretches the trials never
+// reached (the one-fifth rule beside a low salary lets the net rise, fall
+// and rise again). The gross found, if any; else the neighbouring cents are
+// trials for the cents around them.
+std::optional<Currency> raster(const Suchraum& r)
+{
+    const Currency von = r.untergrenze;
+    const Currency bis = std::prev(r.berechnet.end())->first;
+    if (bis <= von) return std::nullopt;
+    const Currency schritt = std::max(0.01_cur, RundeCent(Currency::fromRaw((bis - von).raw() / kRaster)));
+    std::vector<std::pair<Currency, Currency>> stellen;
+    for (Currency G = von; G <= bis; G += schritt) {
+        stellen.emplace_back(G, r.wert(G));
+        if (stellen.back().second == r.ziel) return G;
+    }
+    std::size_t kreuzungen = 0;
+    for (std::size_t i = 1; i < stellen.size() && kreuzungen < kMitten; ++i) {
+        auto [lo, nLo] = stellen[i - 1];
+        auto [hi, nHi] = stellen[i];
+        if ((nLo < r.ziel) == (nHi < r.ziel)) continue;
+        ++kreuzungen;
+        const bool steigend = nLo < r.ziel;
+        while (hi - lo > 0.01_cur) {
+            const Currency m = halbwegs(lo, hi);
+            const Currency n = r.wert(m);
+            if (n == r.ziel) return m;
+            ((n < r.ziel) == steigend ? lo : hi) = m;
+        }
+    }
+    return std::nullopt;
+}
+
+// After the halving steps: brackets first; once each ends at neighbouring
+// cents, the cents around the nearest trial one by one: where the net falls
+// back at every tax step, a step can hold the target between two trials above
+// it. The gross found, if any.
+std::optional<Currency> ueberGanzeCent(const Suchraum& r, int nachsuche, std::int64_t abtastung)
+{
+    std::map<Currency, Currency>& berechnet = r.berechnet;
+    const Currency ziel = r.ziel;
+    auto naeher = [&](const auto& a, const auto& b) { return abstand(a.second, ziel) < abstand(b.second, ziel); };
+    // Without a bracket, grosses 1,00, 2,00, 4,00 ... away from the nearest
+    // trial, above before below, may open one where the net turns back (a
+    // voluntary member's minimum contribution, the one-fifth rule).
+    std::optional<Currency> fern;
+    std::int64_t fernCent = 100;
+    bool fernOben = true;
+    int runde = 0;
+    auto naechster = [&]() -> std::optional<Currency> {
+        if (auto mitte = klammerMitte(berechnet, ziel)) return mitte;
+        const auto best = std::min_element(berechnet.begin(), berechnet.end(), naeher);
+        if (!fern) fern = best->first;
+        while (fernCent <= 1638400) {
+            const Currency weite = Currency::fromCents(fernCent);
+            Currency G = fernOben ? *fern + weite : *fern - weite;
+            if (!fernOben) fernCent *= 2;
+            fernOben = !fernOben;
+            // below the lowest gross: the lowest itself, so the net's course
+            // from there up is bracketed too
+            if (G < r.untergrenze) G = r.untergrenze;
+            if (!berechnet.contains(G)) return G;
+        }
+        // then two cents around the nearest trial to one gap: first where the
+        // net falls, else the widest
+        if (++runde % 3 == 0) {
+            if (auto mitte = fallendeLuecke(berechnet, ziel)) return mitte;
+            if (auto mitte = weitesteLuecke(berechnet)) return mitte;
+        }
+        return naechsterFreier(berechnet, best->first, r.untergrenze, nachsuche);
+    };
+    for (int i = 0; i < nachsuche; ++i) {
+        const std::optional<Currency> G = naechster();
+        if (!G) break;
+        if (r.rechne(*G) == ziel) return G;
+    }
+    if (auto G = raster(r)) return G;
+    // Where the net jumps by euros every few cents (the one-fifth rule, the
+    // tax of a one-off payment beside the running pay), a single cent may
+    // hold the target: every cent around the nearest trial, around each pair
+    // of neighbouring cents whose nets lie on either side of the target
+    // (lowest first) and around the trials nearer the target than both
+    // neighbours (nearest first: the net may come down to the target only at
+    // the foot of a step), all of them ring by ring.
+    std::vector<Currency> mitten{std::min_element(berechnet.begin(), berechnet.end(), naeher)->first};
+    auto abseits = [&](Currency probe) {
+        return std::all_of(mitten.begin(), mitten.end(), [&](Currency m) {
+            return abstand(m, probe) > Currency::fromCents(abtastung / 10);
+        });
+    };
+    std::vector<std::pair<Currency, Currency>> senken;  // distance, gross
+    for (auto it = berechnet.begin(); it != berechnet.end() && std::next(it) != berechnet.end(); ++it) {
+        const auto& [lo, nLo] = *it;
+        const auto& [hi, nHi] = *std::next(it);
+        const bool beiderseits = (nLo < ziel && nHi > ziel) || (nLo > ziel && nHi < ziel);
+        if (beiderseits && hi - lo == 0.01_cur && abseits(lo) && mitten.size() < kMitten) mitten.push_back(lo);
+        if (it != berechnet.begin() && abstand(nLo, ziel) <= abstand(std::prev(it)->second, ziel) &&
+            abstand(nLo, ziel) <= abstand(nHi, ziel))
+            senken.emplace_back(abstand(nLo, ziel), lo);
+    }
+    std::sort(senken.begin(), senken.end());
+    for (const auto& senke : senken) {
+        if (mitten.size() < kMitten && abseits(senke.second)) mitten.push_back(senke.second);
+    }
+    std::int64_t rest = 4 * abtastung;
+    for (std::int64_t cent = 1; cent <= abtastung && rest > 0; ++cent) {
+        for (const Currency m : mitten) {
+            for (const Currency G : {m + Currency::fromCents(cent), m - Currency::fromCents(cent)}) {
+                if (G < r.untergrenze || berechnet.contains(G)) continue;
+                --rest;
+                if (r.rechne(G) == ziel) return G;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A gross that nets the target this far below the one found lies where the
+// net has fallen back below the target in between: on another stretch of
+// the net, not among the found one's neighbouring cents.
+constexpr Currency kAndererAbschnitt = 10.00_cur;
+// Trials of the climb from the lowest gross, and the cents looked at on
+// either side of where it passes the target.
+constexpr int kAufstieg = 40;
+constexpr std::int64_t kUmkreis = 500;
+// Places where it passes the target that are looked at.
+constexpr int kKreuzungen = 3;
+
+// Where the net passes the target between trials lo < hi (their nets on
+// either side of it): halved down to neighbouring cents, then the lowest
+// cent around that nets the target, below `grenze`.
+std::optional<Currency> anDerKreuzung(const Suchraum& r, Currency lo, Currency hi, Currency grenze)
+{
+    const bool steigend = r.wert(lo) < r.ziel;
+    while (hi - lo > 0.01_cur) {
+        const Currency m = halbwegs(lo, hi);
+        ((r.wert(m) < r.ziel) == steigend ? lo : hi) = m;
+    }
+    for (std::int64_t cent = -kUmkreis; cent <= kUmkreis; ++cent) {
+        const Currency G = hi + Currency::fromCents(cent);
+        if (G >= r.untergrenze && G < grenze && r.wert(G) == r.ziel) return G;
+    }
+    return std::nullopt;
+}
+
+// The lowest gross that nets the target, where it lies on a lower stretch
+// than `gefunden` (beside multi-year pay the net rises with a low salary,
+// falls steeply as the one-fifth rule's tax catches up, and rises again).
+// From the lowest gross each trial moves up by the net's distance to the
+// target, which passes no gross that nets it while the net moves by at most
+// a cent a cent (where the distance shrinks by less than half, the next step
+// doubles); where a trial's net lies on the other side of the target, the
+// cents where it passes are looked at. The climb ends at `gefunden` less
+// kAndererAbschnitt, or without one at the highest trial computed.
+std::optional<Currency> vonUnten(const Suchraum& r, std::optional<Currency> gefunden)
+{
+    const Currency grenze = gefunden ? *gefunden - kAndererAbschnitt : std::prev(r.berechnet.end())->first;
+    Currency lo = r.untergrenze;
+    if (lo >= grenze) return std::nullopt;
+    Currency nLo = r.wert(lo);
+    if (nLo == r.ziel) return lo;
+    std::int64_t faktor = 1;
+    int kreuzungen = 0;
+    for (int i = 0; i < kAufstieg; ++i) {
+        const Currency hi = lo + abstand(r.ziel, nLo) * faktor;
+        if (hi >= grenze) return std::nullopt;
+        const Currency nHi = r.wert(hi);
+        if (nHi == r.ziel) return hi;
+        if ((nHi < r.ziel) != (nLo < r.ziel)) {
+            if (const auto G = anDerKreuzung(r, lo, hi, grenze)) return G;
+            // passed without a cent that nets it: on to where it passes again
+            if (++kreuzungen == kKreuzungen) return std::nullopt;
+            faktor = 1;
+        } else if (abstand(r.ziel, nHi) * 2 > abstand(r.ziel, nLo)) {
+            faktor = std::min<std::int64_t>(faktor * 2, 1024);
+        } else {
+            faktor = 1;
+        }
+        lo = hi;
+        nLo = nHi;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -194,7 +405,7 @@ NettoIterationErgebnis NettoIterationNachErster(Currency start, Currency startNe
         if (zyklus) {
             const auto kl = klammer(berechnet, ziel);
             if (kl && (berechnet.contains(G) || G <= kl->first || G >= kl->second)) {
-                G = RundeCent((dez(kl->first) + Haelfte(dez(kl->second - kl->first))).toCurrency(Round::Cut));
+                G = halbwegs(kl->first, kl->second);
             }
             while (!kl && berechnet.contains(G) && probe < 2 * weiten.size()) {
                 const Currency weite = weiten[probe / 2];
@@ -241,91 +452,30 @@ NettoIterationErgebnis NettoSucheNachErster(Currency start, Currency startNetto,
         return n;
     };
     NettoIterationErgebnis e = NettoIterationNachErster(start, startNetto, ziel, merkend, regeln);
-    if (!e.abgebrochen) return e;
-
-    // Brackets first; once each ends at neighbouring cents, the cents around
-    // the nearest trial one by one: where the net falls back at every tax
-    // step, a step can hold the target between two trials above it.
-    auto naeher = [&](const auto& a, const auto& b) { return abstand(a.second, ziel) < abstand(b.second, ziel); };
-    // Without a bracket, grosses 1,00, 2,00, 4,00 ... away from the nearest
-    // trial, above before below, may open one where the net turns back (a
-    // voluntary member's minimum contribution, the one-fifth rule).
-    std::optional<Currency> fern;
-    std::int64_t fernCent = 100;
-    bool fernOben = true;
-    int runde = 0;
-    auto naechster = [&]() -> std::optional<Currency> {
-        if (auto mitte = klammerMitte(berechnet, ziel)) return mitte;
-        const auto best = std::min_element(berechnet.begin(), berechnet.end(), naeher);
-        if (!fern) fern = best->first;
-        while (fernCent <= 1638400) {
-            const Currency weite = Currency::fromCents(fernCent);
-            Currency G = fernOben ? *fern + weite : *fern - weite;
-            if (!fernOben) fernCent *= 2;
-            fernOben = !fernOben;
-            // below the lowest gross: the lowest itself, so the net's course
-            // from there up is bracketed too
-            if (G < regeln.untergrenze) G = regeln.untergrenze;
-            if (!berechnet.contains(G)) return G;
-        }
-        // then two cents around the nearest trial to one gap: first where the
-        // net falls, else the widest
-        if (++runde % 3 == 0) {
-            if (auto mitte = fallendeLuecke(berechnet, ziel)) return mitte;
-            if (auto mitte = weitesteLuecke(berechnet)) return mitte;
-        }
-        return naechsterFreier(berechnet, best->first, regeln.untergrenze, nachsuche);
-    };
-    for (int i = 0; i < nachsuche; ++i) {
-        const std::optional<Currency> G = naechster();
-        if (!G) break;
+    auto rechne = [&](Currency G) {
         ++e.berechnungen;
-        if (merkend(*G) == ziel) {
-            e.brutto = *G;
-            e.netto = ziel;
-            e.abgebrochen = false;
-            return e;
-        }
+        return merkend(G);
+    };
+    const Suchraum raum{berechnet, ziel, rechne, regeln.untergrenze};
+    std::optional<Currency> gefunden;
+    if (e.abgebrochen) {
+        gefunden = ueberGanzeCent(raum, nachsuche, abtastung);
+    } else {
+        gefunden = e.brutto;
     }
-    // Where the net jumps by euros every few cents (the one-fifth rule, the
-    // tax of a one-off payment beside the running pay), a single cent may
-    // hold the target: every cent around the nearest trial and around each
-    // pair of neighbouring cents whose nets lie on either side of the
-    // target, nearest first, all of them ring by ring.
-    std::vector<Currency> mitten{std::min_element(berechnet.begin(), berechnet.end(), naeher)->first};
-    for (auto it = berechnet.begin(); it != berechnet.end() && std::next(it) != berechnet.end(); ++it) {
-        const auto& [lo, nLo] = *it;
-        const auto& [hi, nHi] = *std::next(it);
-        const bool beiderseits = (nLo < ziel && nHi > ziel) || (nLo > ziel && nHi < ziel);
-        // clang 14 captures no structured binding: the lambda takes the trial by value
-        const bool abseits = std::all_of(mitten.begin(), mitten.end(), [&, probe = lo](Currency m) {
-            return abstand(m, probe) > Currency::fromCents(abtastung / 10);
-        });
-        if (beiderseits && hi - lo == 0.01_cur && abseits && mitten.size() < kMitten) mitten.push_back(lo);
+    // None found: the nearest trial so far (on a tie the lower gross).
+    auto naeher = [&](const auto& a, const auto& b) { return abstand(a.second, ziel) < abstand(b.second, ziel); };
+    const auto naechster = *std::min_element(berechnet.begin(), berechnet.end(), naeher);
+    if (const auto tiefer = vonUnten(raum, gefunden)) gefunden = tiefer;
+    if (gefunden) {
+        e.brutto = *gefunden;
+        e.netto = ziel;
+        e.abgebrochen = false;
+    } else if (naechster.first != e.brutto && abstand(naechster.second, ziel) < abstand(e.netto, ziel)) {
+        e.brutto = naechster.first;
+        e.netto = naechster.second;
     }
-    std::int64_t rest = 4 * abtastung;
-    for (std::int64_t cent = 1; cent <= abtastung && rest > 0; ++cent) {
-        for (const Currency m : mitten) {
-            for (const Currency G : {m + Currency::fromCents(cent), m - Currency::fromCents(cent)}) {
-                if (G < regeln.untergrenze || berechnet.contains(G)) continue;
-                ++e.berechnungen;
-                --rest;
-                if (merkend(G) == ziel) {
-                    e.brutto = G;
-                    e.netto = ziel;
-                    e.abgebrochen = false;
-                    return e;
-                }
-            }
-        }
-    }
-    // None found: the nearest trial (on a tie the lower gross), which the
-    // engine holds once it is computed again.
-    const auto best = std::min_element(berechnet.begin(), berechnet.end(), naeher);
-    if (best->first != e.brutto && abstand(best->second, ziel) < abstand(e.netto, ziel)) {
-        e.brutto = best->first;
-        e.netto = best->second;
-    }
+    // The engine holds the result once it is computed again.
     if (zuletzt != e.brutto) {
         ++e.berechnungen;
         e.netto = merkend(e.brutto);

@@ -24,7 +24,8 @@ struct NettoIterationRegeln {
     bool steuerklasse6 = false;   // tax class "6": after computations 101..119 the next trial is one cent more
     // The caller's own change of the next trial after computation k (0 for none).
     std::function<Currency(int k)> zuschlag;
-    // No trial goes below it: a gross is never negative.
+    // No trial goes below it: a gross is never negative (in the gross-up, no
+    // net-marked item's).
     Currency untergrenze = 0_cur;
 };
 
@@ -67,13 +68,23 @@ NettoIterationErgebnis NettoIterationNachErster(Currency start, Currency startNe
 // from the nearest trial, then tries two cents around the nearest trial to
 // one gap of more than a euro (where the net falls, else the widest), for
 // `nachsuche` computations at most; a probe below the lower bound takes the
-// bound. Last, every cent up to `abtastung` cents above and below the nearest
-// trial and a few pairs of neighbouring cents whose nets lie on either side
-// of the target, ring by ring, 4 * `abtastung` computations at most: where
-// the net jumps by euros every few cents a single cent may hold the target.
-// It ends at a gross that nets the target; where none is found the result is
-// the nearest trial, computed once more. Where the steps succeed the result
-// is theirs.
+// bound. Then the net's course from the lower bound up to the highest trial
+// at 2048 places, each of the lowest 8 places where it passes the target
+// halved down to neighbouring cents: beside multi-year pay the net rises
+// with a low salary, falls steeply as the one-fifth rule's tax catches up,
+// and rises again, and the halving may never see the lower stretches. Last,
+// every cent up to `abtastung` cents above and below the nearest trial, a few
+// pairs of neighbouring cents whose nets lie on either side of the target
+// (lowest first) and the trials nearer the target than their neighbours,
+// ring by ring, 4 * `abtastung` computations at most: where the net jumps by
+// euros every few cents a single cent may hold the target.
+// Then, found or not, a climb from the lower bound looks for a lower gross
+// that nets the target more than 10,00 below (40 steps and the cents around
+// 3 places where it passes the target, about 3100 computations at most):
+// where two stretches of the net reach the target, the lower gross is the
+// result. It ends at a gross that nets the target; where none is found the
+// result is the nearest trial before the climb, computed once more; the
+// engine holds the result.
 NettoIterationErgebnis NettoSuche(Currency start, Currency ziel, const std::function<Currency(Currency)>& netto,
                                   const NettoIterationRegeln& regeln = {}, int nachsuche = 1000,
                                   std::int64_t abtastung = 5000);

@@ -10,7 +10,6 @@
 #include "Hochrechnung.h"
 #include "LxMath.h"
 #include "NettoIteration.h"
-#include "NettoZuBrutto.h"
 #include "Nettobetrag.h"
 #include "Pfaendung.h"
 #include "ProgrammZustand.h"
@@ -71,11 +70,11 @@ public:
         Kopieren();
         lg2_.SetPfaendKorrektur(reduziert.korrektur);
 
-        if (p_.haupt[Haupt::LEdiNetto].tag == 1) {
-            NettoSuche();
-        } else {
-            BruttoModus();
-        }
+        // In net mode the rows hold the month the calculation found for the
+        // wanted net (the running pay in the first row): its garnishable
+        // parts are computed as in gross mode, so a month garnishes alike
+        // whichever way it was entered.
+        BruttoModus(p_.haupt[Haupt::LEdiNetto].tag == 1);
         lg2_.BerechnePfaendung();
         ActNPfaendungsabrechnung(eintraege);
     }
@@ -92,7 +91,6 @@ private:
 
     bool entUmwNein() const { return p_.opt.text(Opt::PfdComboEntUmw) == "nein"; }
     bool zvHaupt() const { return p_.haupt.text(Haupt::ComboZV) != "keine"; }
-    bool steuerklasse6() const { return p_.LohnGehalt.GegebeneEingaben().FStKl == 6; }
     Currency zvBrutto(const Bruttosummen& b) const { return entUmwNein() ? 0_cur : b[kZVBrutto]; }
 
     Currency vergleiche(Currency n, Currency ziel) const { return ersatz_ ? ersatz_(n, ziel) : n; }
@@ -125,29 +123,17 @@ private:
         EingabenKopieren(p_.LohnGehalt, lg2_, v);
     }
 
-    // Net mode: the gross whose net is the wanted net, each trial the total
-    // gross too, so that the garnishable net is the trial's.
-    void NettoSuche()
-    {
-        const Currency W = BetragAusText(p_.haupt.text(Haupt::LEdiNetto));
-        const bool zv = zvHaupt() && !entUmwNein();
-        auto netto = [&](Currency G) { return vergleiche(NettoBeiBrutto(lg2_, G, zv), W); };
-        NettoIterationRegeln regeln;
-        regeln.steuerklasse6 = steuerklasse6();
-        if (NettoIteration(W, W, netto, regeln).abgebrochen) {
-            Melden(p_, AbbruchMeldung());
-        }
-    }
-
-    void BruttoModus()
+    void BruttoModus(bool nettoModus)
     {
         // As the calculation decides on its gross-up, with a flag of its own
-        // started from the calculation's.
+        // started from the calculation's; in net mode the calculation has
+        // grossed up where net-marked rows stand beside the running pay.
         const bool zvHochr = p_.opt.text(Opt::ZVComboHochr) == "ja";
         const bool zvAnteil = zvHochr && zvHaupt();
-        const bool hochrechnen = p_.FNTHochrechnung != 0 || zvAnteil ||
-                                 std::any_of(p_.erfass.zeilen.begin(), p_.erfass.zeilen.end(),
-                                             [](const Lohnart& z) { return z.flags[kNT]; });
+        const bool hochrechnen = p_.FNTHochrechnung != 0 ||
+                                 (!nettoModus && (zvAnteil || std::any_of(p_.erfass.zeilen.begin(),
+                                                                          p_.erfass.zeilen.end(),
+                                                                          [](const Lohnart& z) { return z.flags[kNT]; })));
         if (hochrechnen) {
             NTHochrechnen(zvHochr, zvAnteil && !entUmwNein());
         } else {

@@ -1,7 +1,8 @@
 #pragma once
 // The garnishment special calculation: the pay items reduced to their
 // garnishable parts are computed on the second engine, whose garnishable
-// amount and net-method report then stand for the garnishment. The working
+// amount and net-method report then stand for the garnishment; in net mode
+// from the month the calculation found, as in gross mode. The working
 // engine, the main window's fields and deductions and the gross-up flag stay
 // as the calculation left them; the entry rows and the entry band come back
 // as they were, also when a computation throws. And the two garnishment
@@ -31,8 +32,8 @@ struct PfaendbareZeilen {
 PfaendbareZeilen ReduziereZeilen(const std::vector<Lohnart>& zeilen, const std::vector<Zeile>& pfaendung, int jahr,
                                  int monat);
 
-// Replaces the net a search compares with its target; tests use it to reach
-// the limit. Arguments: the net computed and the target.
+// Replaces the net the gross-up compares with its target; tests use it to
+// reach the limit. Arguments: the net computed and the target.
 using SonderNettoErsatz = std::function<Currency(Currency netto, Currency ziel)>;
 
 // The special calculation; run by the calculation after its computation.

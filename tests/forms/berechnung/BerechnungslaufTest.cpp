@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -16,8 +17,10 @@
 #include "ProgrammZustand.h"
 #include "abrechnung/Abrechnungsfenster.h"
 #include "berechnung/Berechnungslauf.h"
+#include "berechnung/NettoIteration.h"
 #include "erfassung/Erfassung.h"
 #include "hauptfenster/Hauptfenster.h"
+#include "optionen/OptionenDialog.h"
 #include "optionen/OptionenListen.h"
 #include "optionen/TeilmonatTeilzeit.h"
 
@@ -544,6 +547,10 @@ struct Monat {
     std::string wochenstunden{};  // with it, part time applied at these hours of 37,00
     std::string regelentgelt{};   // with it, a manual regular pay
     int teilmonatVon = 0;         // a partial month from this day, the second row added after applying it
+    // A pension payment's first monthly amount and year (mode "Beitr. unter
+    // 1/20 der Bezugsgr. nicht abf."); zero for none.
+    Currency versorgung{};
+    int versorgungSeit = 0;
 };
 
 std::string beschreibe(const Monat& m)
@@ -553,7 +560,8 @@ std::string beschreibe(const Monat& m)
            m.kvBes + " PV " + m.pvBes + " RV " + m.rvBes + " Gehalt " + formatAmount(m.gehalt) +
            (m.zweite.empty() ? "" : " + " + m.zweite + " " + formatAmount(m.zweiterBetrag) + " " + m.zweiteMarken) +
            (m.atz ? " ATZ " + m.wochenstunden + " " + m.regelentgelt : "") +
-           (m.teilmonatVon ? " Teilmonat ab " + std::to_string(m.teilmonatVon) : "");
+           (m.teilmonatVon ? " Teilmonat ab " + std::to_string(m.teilmonatVon) : "") +
+           (m.versorgung == 0_cur ? "" : " pension since " + std::to_string(m.versorgungSeit));
 }
 
 // What the windows show after a run.
@@ -590,6 +598,12 @@ public:
         if (m.kvBes.starts_with("Privat")) {
             o.text(Opt::LEdiPKV) = "420,00";
             o.text(Opt::LEdiPPV) = "60,00";
+        }
+        if (m.versorgung != 0_cur) {
+            o.text(Opt::SVComboVB) = "Beitr. unter 1/20 der Bezugsgr. nicht abf.";
+            optionen::SVComboVBChange(p);
+            o.text(Opt::VBVEdiErsterVers) = formatAmount(m.versorgung);
+            o.text(Opt::VBVEdiJahr) = std::to_string(m.versorgungSeit);
         }
         h.text(ComboZV) = m.zv;
         ComboZVChange(p);
@@ -636,9 +650,8 @@ public:
         if (!m_.zweite.empty()) {
             // The running pay alone may reach the net at no cent (its net can
             // rise by two cents a cent): that search then shows the nearest
-            // net, and the wanted one is typed again.
+            // net and says so, and the next one still aims at the wanted net.
             d.leeren();
-            p.haupt.text(LEdiNetto) = netto;
             zeile(m_.zweite, m_.zweiterBetrag, m_.zweiteMarken);
             ErfassBerechnen(p);
         }
@@ -706,10 +719,14 @@ struct Fall {
     const char* netto = nullptr;   // expected N, where known
     const char* brutto = nullptr;  // expected gross of net to gross, where known
     Currency erste{};              // expected first row after net to gross, where known
+    // Gross to net of a net-marked row gives up (no gross nets its amount):
+    // `brutto` and `netto` are the nearest trial's, and there is no round trip.
+    bool abbruch = false;
 };
 
 // The issue's cases first, with the figures they must show, then 3000
-// generated months from one seed.
+// generated months from one seed, 240 variants of them and 600 months with a
+// second row from another seed.
 std::vector<Fall> rundreiseFaelle()
 {
     // The first three figures were taken with an extra health rate of 1,60 %.
@@ -759,6 +776,49 @@ std::vector<Fall> rundreiseFaelle()
          "2.644,32",
          "4.000,00",
          3000.00_cur},
+        // severance under the one-fifth rule: a salary of 10.342,81 nets
+        // alike, and the lower one is found; the salary alone nets the
+        // wanted amount at no cent, and the search with the row aims at it
+        {{.jahr = 2015,
+          .monat = 12,
+          .kiFB = "2,0",
+          .gehalt = 781.54_cur,
+          .zweite = "Abfindung",
+          .zweiterBetrag = 10360.21_cur,
+          .zweiteMarken = "x...x.."},
+         "10.991,06",
+         "11.141,75",
+         781.54_cur},
+        // a pension payment beside the salary (code 1001)
+        {{.jahr = 2014,
+          .monat = 12,
+          .kirche = "nein",
+          .bgr = "1001",
+          .kiFB = "2,0",
+          .land = "Sachsen",
+          .gehalt = 3278.59_cur,
+          .zweite = "Betriebsrente",
+          .zweiterBetrag = 1906.13_cur,
+          .zweiteMarken = "xx....x",
+          .versorgung = 1906.13_cur,
+          .versorgungSeit = 2013},
+         "3.346,19",
+         "5.184,80",
+         3278.67_cur},  // a cent of the same net as 3.278,59
+        // no multi-year amount nets 3.134,74: the give-up stays
+        {{.jahr = 2012,
+          .monat = 10,
+          .stKl = 5,
+          .kirche = "nein",
+          .land = "Hamburg",
+          .gehalt = 1591.57_cur,
+          .zweite = "Jubiläum",
+          .zweiterBetrag = 2196.78_cur,
+          .zweiteMarken = "xx..xx."},
+         "3.134,98",
+         "6.370,73",
+         {},
+         true},
         // halving alone gives up, or ends at a negative gross
         {{.jahr = 2018, .monat = 12, .stKl = 5, .kirche = "nein", .gehalt = 2055.96_cur}},
         {{.jahr = 2019,
@@ -862,6 +922,37 @@ std::vector<Fall> rundreiseFaelle()
         }
         faelle.push_back({m});
     }
+    // 600 more with a second row of a kind whose net is not monotone in the
+    // salary: severance beside a low salary (the one-fifth rule), multi-year
+    // pay liable to social insurance, a pension payment with its allowances.
+    std::mt19937 weitere(44);
+    for (int i = 0; i < 600; ++i) {
+        Monat m;
+        m.jahr = 2008 + int(weitere() % 17);
+        m.monat = 1 + int(weitere() % 12);
+        m.stKl = 1 + int(weitere() % 6);
+        m.kirche = weitere() % 2 == 0 ? "ev" : "nein";
+        m.kiFB = m.stKl == 6 ? "0,0" : weitere() % 2 == 0 ? "0,0" : "2,0";
+        m.land = laender[weitere() % laender.size()];
+        const std::int64_t betrag = 10000 + std::int64_t(weitere() % 3000001);
+        if (i % 3 == 0) {
+            m.gehalt = Currency::fromCents(10000 + std::int64_t(weitere() % 190001));
+            m.zweite = "Abfindung";
+            m.zweiteMarken = "x...x..";
+            m.zweiterBetrag = Currency::fromCents(betrag * 2);
+        } else {
+            m.gehalt = Currency::fromCents(60000 + std::int64_t(weitere() % 920001));
+            m.zweite = i % 3 == 1 ? "Jubiläum" : "Betriebsrente";
+            m.zweiteMarken = i % 3 == 1 ? "xx..x.." : "xx....x";
+            m.zweiterBetrag = Currency::fromCents(betrag / 5);
+        }
+        if (m.zweite == "Betriebsrente") {
+            m.bgr = "1001";
+            m.versorgung = m.zweiterBetrag;
+            m.versorgungSeit = std::max(2005, m.jahr - int(weitere() % 10));
+        }
+        faelle.push_back({m});
+    }
     return faelle;
 }
 
@@ -882,6 +973,12 @@ TEST_P(Rundreise, NetFieldFindsAGrossThatComputesBackToTheNet)
         SCOPED_TRACE("case " + std::to_string(i) + ": " + beschreibe(f.m));
         Sitzung r(f.m);
         const Stand eins = r.BruttoZuNetto();
+        if (f.abbruch) {
+            EXPECT_EQ(eins.meldungen, std::vector<std::string>{AbbruchMeldung()});
+            EXPECT_EQ(eins.brutto, f.brutto);
+            EXPECT_EQ(eins.netto, f.netto);
+            continue;
+        }
         ASSERT_TRUE(eins.meldungen.empty()) << eins.meldungen.front();
         if (f.netto) {
             EXPECT_EQ(eins.netto, f.netto);

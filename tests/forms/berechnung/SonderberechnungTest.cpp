@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -289,23 +290,65 @@ TEST_F(SonderberechnungTest, SameGarnishmentThroughBothEngines)
     EXPECT_GE(pfaendbar, 20) << "cases that garnish something";
 }
 
-TEST_F(SonderberechnungTest, NetModeGarnishesTheWantedNet)
+// In net mode the garnishment is that of the month the calculation found,
+// computed as gross mode computes it from the same rows: without the scheme
+// and the deferred compensation where they are not to count, with half the
+// overtime pay exempt. It has no search of its own, so no message where the
+// calculation reached the wanted net (the April month's second engine, whose
+// net skips 1.794,74 without the scheme, made the search give up).
+TEST_F(SonderberechnungTest, NetModeGarnishesTheMonthItFound)
 {
-    // Each trial gross is the total gross, also where the second engine's
-    // gross differs from the working engine's (no deferred compensation).
-    for (bool ohneEntgeltumwandlung : {false, true}) {
-        Zusatzversorgung("VBL");
-        if (ohneEntgeltumwandlung) {
-            Entgeltumwandlung();
-            p.opt.text(Opt::PfdComboEntUmw) = "nein";
-        }
-        Enter(Haupt::LEdiNetto, "2.000,00");
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher;  // options, kept by the cases after it
+        const char* netto;
+        std::function<void()> zeilen;   // rows added after ENTER, then "Schließen und berechnen"
+        const char* brutto = nullptr;  // the gross found, where known
+    };
+    const Fall faelle[] = {
+        {"April, class IV, private, pension fund, VBL",
+         [&] {
+             auto& h = p.haupt;
+             h.text(Haupt::ComboMonat) = "April";
+             ActMMJJChange(p);
+             h.text(Haupt::LEdiStKl) = "4";
+             h.text(Haupt::ComboKiJaNein) = "nein";
+             h.text(Haupt::LxEdiBGR) = "1011";
+             LxEdiBGRChange(p);
+             p.opt.text(Opt::SVComboKVBez) = p.opt.text(Opt::SVComboPVBez) = "Privat Firmenzahler";
+             p.opt.text(Opt::SVComboRVBez) = "Versorgungswerk Selbstzahler";
+             h.text(Haupt::ComboZV) = "VBL";
+             ComboZVChange(p);
+         },
+         "1.794,74",
+         {},
+         "1.930,46"},
+        {"deferred compensation not counted", [&] { Entgeltumwandlung(); }, "2.000,00", {}},
+        {"overtime",
+         {},
+         "1.650,15",
+         [&] {
+             Zeile("Überstunden", "500,00");
+             Marke(1, "ÜbStd.");
+             ErfassBerechnen(p);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.vorher) f.vorher();
+        Enter(Haupt::LEdiNetto, f.netto);
+        if (f.zeilen) f.zeilen();
+        EXPECT_EQ(d.texte(Art::Information), std::vector<std::string>{});
+        EXPECT_EQ(p.haupt.text(Haupt::LEdiNetto), f.netto);
+        if (f.brutto) EXPECT_EQ(p.haupt.text(Haupt::LEdiBrutto), f.brutto);
         EXPECT_EQ(p.opt[Opt::PfdComboJaNein].tag, 1);
-        EXPECT_EQ(p.LohnGehalt2.FPfaendBetrag, 418.40_cur) << ohneEntgeltumwandlung;
-        EXPECT_EQ(Berichtszeile("Pfändbarer Nettobetrag"), Zeile44("Pfändbarer Nettobetrag", 2000.00_cur))
-            << ohneEntgeltumwandlung;
+        const std::vector<std::string> bericht = Bericht();
+        const Currency betrag = p.LohnGehalt2.FPfaendBetrag;
+        Rechnen();  // the rows as they stand, gross to net
+        EXPECT_EQ(Bericht(), bericht);
+        EXPECT_EQ(p.LohnGehalt2.FPfaendBetrag, betrag);
+        d.leeren();
     }
-    EXPECT_NE(p.LohnGehalt2.FGesamtbrutto, p.LohnGehalt.FGesamtbrutto);
 }
 
 // The special calculation changes neither the working engine nor the main
@@ -349,8 +392,9 @@ TEST_F(SonderberechnungTest, WorkingEngineAndMainWindowUntouched)
             EXPECT_EQ(p.erfass.text(id), erfass.text(id)) << was << " " << p.erfass.name(id);
         }
         EXPECT_EQ(p.erfass.typ, kAbzug) << was;
-        EXPECT_NE(p.LohnGehalt2.FGesamtbrutto, p.LohnGehalt.FGesamtbrutto)
-            << was << ": found without the deferred compensation";
+        // net mode garnishes the month found; the gross-up finds its own
+        // without the deferred compensation
+        EXPECT_EQ(p.LohnGehalt2.FGesamtbrutto == p.LohnGehalt.FGesamtbrutto, netto) << was;
     }
 }
 
@@ -506,15 +550,6 @@ TEST_F(SonderberechnungTest, SearchesThatMissTheTargetSayWhich)
               (std::vector<std::string>{"Hochr.in Sonderber. nach 300 Schritten abgebrochen"}));
     EXPECT_FALSE(Bericht().empty()) << "the run goes on with the last trial";
     EXPECT_EQ(p.erfass.zeilen.size(), 2u);
-}
-
-TEST_F(SonderberechnungTest, NetSearchThatMissesTheTarget)
-{
-    Enter(Haupt::LEdiNetto, "2.000,00");
-    d.leeren();
-    ActSonderberechnung(p, [](Currency, Currency ziel) { return ziel + 1.00_cur; });
-    EXPECT_EQ(d.texte(Art::Information), (std::vector<std::string>{"Hochrechnung nach 300 Schritten abgebrochen"}));
-    EXPECT_EQ(p.haupt.text(Haupt::LEdiNetto), "2.000,00");
 }
 
 // --- which report a calculation writes
