@@ -61,9 +61,10 @@ struct ProgrammZustand {
     Currency NTSummeLMJ;
 
     // Net to gross that missed the wanted net: that net, and the text the net
-    // field shows instead (the nearest net found). While the field shows that
-    // text, net to gross aims at the wanted net again, say after a pay item
-    // is added with which it can be reached.
+    // field shows instead (the nearest net found). Until ENTER confirms a
+    // field and while the net field shows that text, net to gross aims at the
+    // wanted net again, say after a pay item is added with which it can be
+    // reached.
     struct VerfehltesNetto {
         Currency gewuenscht;
         std::string angezeigt;

@@ -119,6 +119,8 @@ void LEdiBruttoKeyDown(ProgrammZustand& p, Haupt feld)
 {
     bereich(p, feld);
     if (IstNullText(p.haupt.text(feld))) return;
+    // ENTER confirms the amount the field shows as the one wanted.
+    p.verfehltesNetto.reset();
     p.haupt[LEdiNetto].tag = 0;
     erfass::ActGrundstellung(p);
     insErfassen(p, feld, zvGewaehlt(p));

@@ -165,7 +165,7 @@ BerechnungsEingaben LeseEingaben(const ProgrammZustand& p)
     if (w.nettoModus) {
         const auto& verfehlt = p.verfehltesNetto;
         w.wunschNetto = verfehlt && verfehlt->angezeigt == h.text(LEdiNetto) ? verfehlt->gewuenscht
-                                                                              : BetragAusText(h.text(LEdiNetto));
+                                                                             : BetragAusText(h.text(LEdiNetto));
     }
     for (const Lohnart& z : p.erfass.zeilen) {
         if (z.flags[kNT]) w.ntZeilen = true;

@@ -154,6 +154,21 @@ struct Suchraum {
     }
 };
 
+// Halves lo < hi, whose nets lie on either side of the target, down to
+// neighbouring cents: the upper one, or a gross on the way that nets the
+// target.
+Currency halbieren(const Suchraum& r, Currency lo, Currency hi)
+{
+    const bool steigend = r.wert(lo) < r.ziel;
+    while (hi - lo > 0.01_cur) {
+        const Currency m = halbwegs(lo, hi);
+        const Currency n = r.wert(m);
+        if (n == r.ziel) return m;
+        ((n < r.ziel) == steigend ? lo : hi) = m;
+    }
+    return hi;
+}
+
 // Places of the net's course from the lowest gross up that the search over
 // whole cents looks at.
 constexpr std::int64_t kRaster = 2048;
@@ -177,17 +192,10 @@ std::optional<Currency> raster(const Suchraum& r)
     }
     std::size_t kreuzungen = 0;
     for (std::size_t i = 1; i < stellen.size() && kreuzungen < kMitten; ++i) {
-        auto [lo, nLo] = stellen[i - 1];
-        auto [hi, nHi] = stellen[i];
-        if ((nLo < r.ziel) == (nHi < r.ziel)) continue;
+        if ((stellen[i - 1].second < r.ziel) == (stellen[i].second < r.ziel)) continue;
         ++kreuzungen;
-        const bool steigend = nLo < r.ziel;
-        while (hi - lo > 0.01_cur) {
-            const Currency m = halbwegs(lo, hi);
-            const Currency n = r.wert(m);
-            if (n == r.ziel) return m;
-            ((n < r.ziel) == steigend ? lo : hi) = m;
-        }
+        const Currency G = halbieren(r, stellen[i - 1].first, stellen[i].first);
+        if (r.wert(G) == r.ziel) return G;
     }
     return std::nullopt;
 }
@@ -245,9 +253,8 @@ std::optional<Currency> ueberGanzeCent(const Suchraum& r, int nachsuche, std::in
     // the foot of a step), all of them ring by ring.
     std::vector<Currency> mitten{std::min_element(berechnet.begin(), berechnet.end(), naeher)->first};
     auto abseits = [&](Currency probe) {
-        return std::all_of(mitten.begin(), mitten.end(), [&](Currency m) {
-            return abstand(m, probe) > Currency::fromCents(abtastung / 10);
-        });
+        return std::all_of(mitten.begin(), mitten.end(),
+                           [&](Currency m) { return abstand(m, probe) > Currency::fromCents(abtastung / 10); });
     };
     std::vector<std::pair<Currency, Currency>> senken;  // distance, gross
     for (auto it = berechnet.begin(); it != berechnet.end() && std::next(it) != berechnet.end(); ++it) {
@@ -283,22 +290,16 @@ constexpr Currency kAndererAbschnitt = 10.00_cur;
 // Trials of the climb from the lowest gross, and the cents looked at on
 // either side of where it passes the target.
 constexpr int kAufstieg = 40;
-constexpr std::int64_t kUmkreis = 500;
-// Places where it passes the target that are looked at.
-constexpr int kKreuzungen = 3;
+constexpr std::int64_t kUmkreis = 50;
 
 // Where the net passes the target between trials lo < hi (their nets on
-// either side of it): halved down to neighbouring cents, then the lowest
-// cent around that nets the target, below `grenze`.
+// either side of it): the lowest cent around that nets the target, below
+// `grenze`.
 std::optional<Currency> anDerKreuzung(const Suchraum& r, Currency lo, Currency hi, Currency grenze)
 {
-    const bool steigend = r.wert(lo) < r.ziel;
-    while (hi - lo > 0.01_cur) {
-        const Currency m = halbwegs(lo, hi);
-        ((r.wert(m) < r.ziel) == steigend ? lo : hi) = m;
-    }
+    const Currency kreuzung = halbieren(r, lo, hi);
     for (std::int64_t cent = -kUmkreis; cent <= kUmkreis; ++cent) {
-        const Currency G = hi + Currency::fromCents(cent);
+        const Currency G = kreuzung + Currency::fromCents(cent);
         if (G >= r.untergrenze && G < grenze && r.wert(G) == r.ziel) return G;
     }
     return std::nullopt;
@@ -321,22 +322,13 @@ std::optional<Currency> vonUnten(const Suchraum& r, std::optional<Currency> gefu
     Currency nLo = r.wert(lo);
     if (nLo == r.ziel) return lo;
     std::int64_t faktor = 1;
-    int kreuzungen = 0;
     for (int i = 0; i < kAufstieg; ++i) {
         const Currency hi = lo + abstand(r.ziel, nLo) * faktor;
         if (hi >= grenze) return std::nullopt;
         const Currency nHi = r.wert(hi);
         if (nHi == r.ziel) return hi;
-        if ((nHi < r.ziel) != (nLo < r.ziel)) {
-            if (const auto G = anDerKreuzung(r, lo, hi, grenze)) return G;
-            // passed without a cent that nets it: on to where it passes again
-            if (++kreuzungen == kKreuzungen) return std::nullopt;
-            faktor = 1;
-        } else if (abstand(r.ziel, nHi) * 2 > abstand(r.ziel, nLo)) {
-            faktor = std::min<std::int64_t>(faktor * 2, 1024);
-        } else {
-            faktor = 1;
-        }
+        if ((nHi < r.ziel) != (nLo < r.ziel)) return anDerKreuzung(r, lo, hi, grenze);
+        faktor = abstand(r.ziel, nHi) * 2 > abstand(r.ziel, nLo) ? std::min<std::int64_t>(faktor * 2, 1024) : 1;
         lo = hi;
         nLo = nHi;
     }
@@ -452,7 +444,7 @@ NettoIterationErgebnis NettoSucheNachErster(Currency start, Currency startNetto,
         return n;
     };
     NettoIterationErgebnis e = NettoIterationNachErster(start, startNetto, ziel, merkend, regeln);
-    auto rechne = [&](Currency G) {
+    const std::function<Currency(Currency)> rechne = [&](Currency G) {
         ++e.berechnungen;
         return merkend(G);
     };

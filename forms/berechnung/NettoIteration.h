@@ -79,10 +79,10 @@ NettoIterationErgebnis NettoIterationNachErster(Currency start, Currency startNe
 // ring by ring, 4 * `abtastung` computations at most: where the net jumps by
 // euros every few cents a single cent may hold the target.
 // Then, found or not, a climb from the lower bound looks for a lower gross
-// that nets the target more than 10,00 below (40 steps and the cents around
-// 3 places where it passes the target, about 3100 computations at most):
-// where two stretches of the net reach the target, the lower gross is the
-// result. It ends at a gross that nets the target; where none is found the
+// that nets the target more than 10,00 below (40 steps, the halving down to
+// neighbouring cents where it passes the target and the cents 0,50 around,
+// about 170 computations at most): where two stretches of the net reach the
+// target, the lower gross is the result. It ends at a gross that nets the target; where none is found the
 // result is the nearest trial before the climb, computed once more; the
 // engine holds the result.
 NettoIterationErgebnis NettoSuche(Currency start, Currency ziel, const std::function<Currency(Currency)>& netto,

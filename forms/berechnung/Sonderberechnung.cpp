@@ -130,10 +130,10 @@ private:
         // grossed up where net-marked rows stand beside the running pay.
         const bool zvHochr = p_.opt.text(Opt::ZVComboHochr) == "ja";
         const bool zvAnteil = zvHochr && zvHaupt();
-        const bool hochrechnen = p_.FNTHochrechnung != 0 ||
-                                 (!nettoModus && (zvAnteil || std::any_of(p_.erfass.zeilen.begin(),
-                                                                          p_.erfass.zeilen.end(),
-                                                                          [](const Lohnart& z) { return z.flags[kNT]; })));
+        const bool hochrechnen =
+            p_.FNTHochrechnung != 0 ||
+            (!nettoModus && (zvAnteil || std::any_of(p_.erfass.zeilen.begin(), p_.erfass.zeilen.end(),
+                                                     [](const Lohnart& z) { return z.flags[kNT]; })));
         if (hochrechnen) {
             NTHochrechnen(zvHochr, zvAnteil && !entUmwNein());
         } else {

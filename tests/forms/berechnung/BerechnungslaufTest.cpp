@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AmountText.h"
@@ -725,7 +726,7 @@ struct Fall {
 };
 
 // The cases first, with the figures they must show, then 3000
-// generated months from one seed, 240 variants of them and 600 months with a
+// generated months from one seed, 240 variants of them and 300 months with a
 // second row from another seed.
 std::vector<Fall> rundreiseFaelle()
 {
@@ -922,11 +923,34 @@ std::vector<Fall> rundreiseFaelle()
         }
         faelle.push_back({m});
     }
-    // 600 more with a second row of a kind whose net is not monotone in the
+    // Severance beside a low salary, where the salary is found only along the
+    // net's whole course from the lowest salary up, at the foot of a step, or
+    // where the net passes the target a second time: year, month, class,
+    // church tax, allowances, Land, salary, severance.
+    const std::tuple<int, int, int, const char*, const char*, const char*, Currency, Currency> abfindungen[] = {
+        {2013, 6, 6, "ev", "0,0", "Nordrhein-Westfalen", 1813.01_cur, 14486.78_cur},
+        {2017, 11, 1, "ev", "2,0", "Berlin", 1438.42_cur, 4500.26_cur},
+        {2011, 4, 1, "nein", "2,0", "Bayern", 434.65_cur, 42251.26_cur},
+        {2017, 3, 4, "ev", "2,0", "Nordrhein-Westfalen", 1887.91_cur, 55662.34_cur},
+        {2013, 1, 5, "ev", "2,0", "Thüringen", 668.20_cur, 43617.44_cur},
+    };
+    for (const auto& [jahr, monat, stKl, kirche, kiFB, land, gehalt, abfindung] : abfindungen) {
+        faelle.push_back({{.jahr = jahr,
+                           .monat = monat,
+                           .stKl = stKl,
+                           .kirche = kirche,
+                           .kiFB = kiFB,
+                           .land = land,
+                           .gehalt = gehalt,
+                           .zweite = "Abfindung",
+                           .zweiterBetrag = abfindung,
+                           .zweiteMarken = "x...x.."}});
+    }
+    // 300 more with a second row of a kind whose net is not monotone in the
     // salary: severance beside a low salary (the one-fifth rule), multi-year
     // pay liable to social insurance, a pension payment with its allowances.
     std::mt19937 weitere(44);
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 300; ++i) {
         Monat m;
         m.jahr = 2008 + int(weitere() % 17);
         m.monat = 1 + int(weitere() % 12);

@@ -302,7 +302,7 @@ TEST_F(SonderberechnungTest, NetModeGarnishesTheMonthItFound)
         const char* name;
         std::function<void()> vorher;  // options, kept by the cases after it
         const char* netto;
-        std::function<void()> zeilen;   // rows added after ENTER, then "Schließen und berechnen"
+        std::function<void()> zeilen;  // rows added after ENTER, then "Schließen und berechnen"
         const char* brutto = nullptr;  // the gross found, where known
     };
     const Fall faelle[] = {
@@ -340,7 +340,9 @@ TEST_F(SonderberechnungTest, NetModeGarnishesTheMonthItFound)
         if (f.zeilen) f.zeilen();
         EXPECT_EQ(d.texte(Art::Information), std::vector<std::string>{});
         EXPECT_EQ(p.haupt.text(Haupt::LEdiNetto), f.netto);
-        if (f.brutto) EXPECT_EQ(p.haupt.text(Haupt::LEdiBrutto), f.brutto);
+        if (f.brutto) {
+            EXPECT_EQ(p.haupt.text(Haupt::LEdiBrutto), f.brutto);
+        }
         EXPECT_EQ(p.opt[Opt::PfdComboJaNein].tag, 1);
         const std::vector<std::string> bericht = Bericht();
         const Currency betrag = p.LohnGehalt2.FPfaendBetrag;
