@@ -935,16 +935,12 @@ std::vector<Fall> rundreiseFaelle()
         {2013, 1, 5, "ev", "2,0", "Thüringen", 668.20_cur, 43617.44_cur},
     };
     for (const auto& [jahr, monat, stKl, kirche, kiFB, land, gehalt, abfindung] : abfindungen) {
-        faelle.push_back({{.jahr = jahr,
-                           .monat = monat,
-                           .stKl = stKl,
-                           .kirche = kirche,
-                           .kiFB = kiFB,
-                           .land = land,
-                           .gehalt = gehalt,
-                           .zweite = "Abfindung",
-                           .zweiterBetrag = abfindung,
-                           .zweiteMarken = "x...x.."}});
+        Monat m{.jahr = jahr, .monat = monat, .stKl = stKl, .kirche = kirche, .kiFB = kiFB, .land = land};
+        m.gehalt = gehalt;
+        m.zweite = "Abfindung";
+        m.zweiterBetrag = abfindung;
+        m.zweiteMarken = "x...x..";
+        faelle.push_back({m});
     }
     // 300 more with a second row of a kind whose net is not monotone in the
     // salary: severance beside a low salary (the one-fifth rule), multi-year

@@ -290,12 +290,9 @@ TEST_F(SonderberechnungTest, SameGarnishmentThroughBothEngines)
     EXPECT_GE(pfaendbar, 20) << "cases that garnish something";
 }
 
-// In net mode the garnishment is that of the month the calculation found,
-// computed as gross mode computes it from the same rows: without the scheme
-// and the deferred compensation where they are not to count, with half the
-// overtime pay exempt. It has no search of its own, so no message where the
-// calculation reached the wanted net (the April month's second engine, whose
-// net skips 1.794,74 without the scheme, made the search give up).
+// Net mode garnishes the month the calculation found as gross mode does: no
+// search of its own, which gave up where the second engine's net skipped the
+// wanted one (April), and half the overtime pay exempt.
 TEST_F(SonderberechnungTest, NetModeGarnishesTheMonthItFound)
 {
     struct Fall {
