@@ -184,7 +184,10 @@ std::optional<Currency> raster(const Suchraum& r)
     const Currency von = r.untergrenze;
     const Currency bis = std::prev(r.berechnet.end())->first;
     if (bis <= von) return std::nullopt;
-    const Currency schritt = std::max(0.01_cur, RundeCent(Currency::fromRaw((bis - von).raw() / kRaster)));
+    // whole cents, rounded up: kRaster + 1 places at most
+    const std::int64_t proCent = Currency::fromCents(1).raw() * kRaster;
+    const Currency schritt =
+        Currency::fromCents(std::max<std::int64_t>(1, ((bis - von).raw() + proCent - 1) / proCent));
     std::vector<std::pair<Currency, Currency>> stellen;
     for (Currency G = von; G <= bis; G += schritt) {
         stellen.emplace_back(G, r.wert(G));
