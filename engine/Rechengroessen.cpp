@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "AmountText.h"
 #include "Dez.h"
 #include "Kennzeichen.h"
 
@@ -38,6 +39,16 @@ struct BBGZeile {
     int jahr;
     Beitragsbemessungsgrenzen werte;
 };
+
+// The row of the year in a table with a year column, or nullptr.
+template <class Zeile, std::size_t N>
+const Zeile* zeileDesJahres(const std::array<Zeile, N>& tabelle, int jahr)
+{
+    for (const Zeile& z : tabelle) {
+        if (z.jahr == jahr) return &z;
+    }
+    return nullptr;
+}
 
 constexpr std::array kBBG = {
     BBGZeile{2004, {3487.50_cur, 5150.00_cur, 4350.00_cur}}, BBGZeile{2005, {3525.00_cur, 5200.00_cur, 4400.00_cur}},
@@ -110,11 +121,21 @@ const std::array kMonate = {
     MonatsWerte{2024, 1, 12, pkvMax(2024), zuschussSatz(2024),   87.98_cur, 2000.00_cur, 0.6846_cur, 14.60_cur, 14.00_cur, 18.60_cur, 2.60_cur, 3.40_cur, 0.06_cur},
 };
 
-// One twentieth of the monthly reference value, 2004 to 2024.
+struct VBGrenzeZeile {
+    int jahr;
+    Currency grenze;
+};
+
+// One twentieth of the monthly reference value (SGB IV § 18, West), the limit
+// for pension benefits of SGB V § 226 (2).
 constexpr std::array kVBGrenze = {
-    120.75_cur, 120.75_cur, 122.50_cur, 122.50_cur,
-    124.25_cur, 126.00_cur, 127.75_cur, 127.75_cur, 131.25_cur, 134.75_cur, 138.25_cur, 141.75_cur, 145.25_cur,
-    148.75_cur, 152.25_cur, 155.75_cur, 159.25_cur, 164.50_cur, 164.50_cur, 169.75_cur, 176.75_cur,
+    VBGrenzeZeile{2004, 120.75_cur}, VBGrenzeZeile{2005, 120.75_cur}, VBGrenzeZeile{2006, 122.50_cur},
+    VBGrenzeZeile{2007, 122.50_cur}, VBGrenzeZeile{2008, 124.25_cur}, VBGrenzeZeile{2009, 126.00_cur},
+    VBGrenzeZeile{2010, 127.75_cur}, VBGrenzeZeile{2011, 127.75_cur}, VBGrenzeZeile{2012, 131.25_cur},
+    VBGrenzeZeile{2013, 134.75_cur}, VBGrenzeZeile{2014, 138.25_cur}, VBGrenzeZeile{2015, 141.75_cur},
+    VBGrenzeZeile{2016, 145.25_cur}, VBGrenzeZeile{2017, 148.75_cur}, VBGrenzeZeile{2018, 152.25_cur},
+    VBGrenzeZeile{2019, 155.75_cur}, VBGrenzeZeile{2020, 159.25_cur}, VBGrenzeZeile{2021, 164.50_cur},
+    VBGrenzeZeile{2022, 164.50_cur}, VBGrenzeZeile{2023, 169.75_cur}, VBGrenzeZeile{2024, 176.75_cur},
 };
 
 struct ZVGrenzeZeile {
@@ -188,10 +209,9 @@ constexpr Currency kKammerFreigrenzeBremen = 250_cur;
 
 std::optional<Beitragsbemessungsgrenzen> BBGFuer(int jahr)
 {
-    for (const auto& z : kBBG) {
-        if (z.jahr == jahr) return z.werte;
-    }
-    return std::nullopt;
+    const BBGZeile* z = zeileDesJahres(kBBG, jahr);
+    if (z == nullptr) return std::nullopt;
+    return z->werte;
 }
 
 const MonatsWerte* MonatsWerteFuer(int jahr, int monat)
@@ -231,6 +251,11 @@ Currency KVZusatzVorgabeFuer(int jahr)
     return gueltigAb(kKVZusatzDurchschnitt, std::min(jahr, kLetztesRechenjahr), 1).value_or(0.90_cur);
 }
 
+std::string KVZusatzVorgabeText(int jahr)
+{
+    return "+ " + formatAmount(KVZusatzVorgabeFuer(jahr)) + "%";
+}
+
 bool KVZusatzParitaetisch(int jahr)
 {
     return jahr >= 2019;
@@ -258,8 +283,9 @@ bool VBFreibetragKV(int jahr)
 
 std::optional<Currency> VBGrenzeFuer(int jahr)
 {
-    if (jahr < kErstesRechenjahr || jahr > kLetztesRechenjahr) return std::nullopt;
-    return kVBGrenze[std::size_t(jahr - kErstesRechenjahr)];
+    const VBGrenzeZeile* z = zeileDesJahres(kVBGrenze, jahr);
+    if (z == nullptr) return std::nullopt;
+    return z->grenze;
 }
 
 Currency PVZuschlagFuer(int jahr, int monat)
@@ -288,12 +314,10 @@ Currency PVKinderAbschlag(int jahr, int monat, int kinder)
 
 std::optional<Currency> ZVZusatzumlageGrenze(int jahr, int monat)
 {
-    for (const auto& z : kZVGrenze) {
-        if (z.jahr != jahr) continue;
-        if (z.abMonat != 0 && monat >= z.abMonat) return z.grenzeAb;
-        return z.grenze;
-    }
-    return std::nullopt;
+    const ZVGrenzeZeile* z = zeileDesJahres(kZVGrenze, jahr);
+    if (z == nullptr) return std::nullopt;
+    if (z->abMonat != 0 && monat >= z->abMonat) return z->grenzeAb;
+    return z->grenze;
 }
 
 Currency ZVUmlageSatzFuer(std::string_view art, Currency satzAG)

@@ -5,6 +5,7 @@
 // the engine then keeps what it had or computes nothing from it.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "Currency.h"
@@ -68,6 +69,8 @@ bool KVZusatzJeKasse(int jahr);
 // § 242a) from 2015, the fixed 0.90 points before. The subsidy maximum of a
 // private member takes the same rate from 2019.
 Currency KVZusatzVorgabeFuer(int jahr);
+// The preset as the extra rate's field shows it: "+ 1,70%".
+std::string KVZusatzVorgabeText(int jahr);
 // From 2019 the employer pays half of the additional rate as well.
 bool KVZusatzParitaetisch(int jahr);
 

@@ -4,6 +4,7 @@
 
 #include "DatumUnit.h"
 #include "Optionen.h"
+#include "Rechengroessen.h"
 #include "RecordKeys.h"
 
 namespace lx {
@@ -97,8 +98,18 @@ Record Record::defaults(int month, int year)
 {
     Record r;
     for (const RecordKey& k : recordKeys()) {
-        r.values.push_back(k.kind == RecordValueKind::DaysInMonth ? std::to_string(TageImMonat(month, year))
-                                                                  : std::string(k.fallback));
+        switch (k.kind) {
+            case RecordValueKind::DaysInMonth:
+                r.values.push_back(std::to_string(TageImMonat(month, year)));
+                break;
+            case RecordValueKind::KVZusatz:
+                r.values.push_back(KVZusatzVorgabeText(kLetztesRechenjahr));
+                break;
+            case RecordValueKind::Text:
+            case RecordValueKind::CheckBox:
+                r.values.emplace_back(k.fallback);
+                break;
+        }
     }
     return r;
 }

@@ -20,7 +20,7 @@ constexpr RecordKey kKeys[] = {
      .fallback = kKonfessionListe.front().text},
     {.section = "HauptForm", .key = "Beitragsgruppe", .control = "LxEdiBGR", .fallback = "1111"},
     {.section = "HauptForm", .key = "KVSatz", .control = "MEdiKV", .fallback = "14,60%"},
-    {.section = "HauptForm", .key = "KVZusatzbeitrag", .control = "MEdiKVZus", .fallback = "+ 1,70%"},
+    {.section = "HauptForm", .key = "KVZusatzbeitrag", .control = "MEdiKVZus", .fallback = "", .kind = K::KVZusatz},
     {.section = "HauptForm", .key = "PVerhöht", .control = "ComboPVerh", .fallback = "ja"},
     {.section = "HauptForm", .key = "Geburtsjahr", .control = "LEdiGebJahr", .fallback = "1990"},
     {.section = "HauptForm", .key = "Zusatzversicherung", .control = "ComboZV", .fallback = "keine"},

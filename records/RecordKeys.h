@@ -14,6 +14,7 @@ enum class RecordValueKind {
     Text,         // the control's text as shown
     CheckBox,     // "1" checked, "0" not
     DaysInMonth,  // text; missing: the days of the main window's month in its year
+    KVZusatz,     // text; missing: the extra health rate preset of the latest year
 };
 
 struct RecordKey {

@@ -51,6 +51,7 @@ template <const PlanParameter& Bisher, const PlanParameter& Neu>
 class DezemberplanMit : public Dezemberplan {
 public:
     static constexpr std::string_view kName = Neu.name;
+    static constexpr const PlanParameter& kParameter = Neu;
 
     DezemberplanMit() : Dezemberplan(Bisher, Neu) {}
 };

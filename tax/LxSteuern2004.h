@@ -12,6 +12,7 @@ namespace lx {
 class LxSteuern2004 {
 public:
     static constexpr std::string_view kName = kRules2004.name;
+    static constexpr const OldPlanRules& kRules = kRules2004;
 
     // RE4 and VBEZ in euros, LZZFREIB in cents (negative: an addition amount).
     // Returns LSTLZZ in euros.

@@ -12,6 +12,7 @@ namespace lx {
 class LxSteuern2005 {
 public:
     static constexpr std::string_view kName = kRules2005.name;
+    static constexpr const OldPlanRules& kRules = kRules2005;
 
     // RE4, VBEZ, VBEZM, VBEZS in euros, LZZFREIB in cents (negative: an
     // addition amount). Returns LSTLZZ in euros.

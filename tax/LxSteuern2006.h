@@ -13,6 +13,7 @@ template <const OldPlanRules& Regeln>
 class OldPlanModul2006 {
 public:
     static constexpr std::string_view kName = Regeln.name;
+    static constexpr const OldPlanRules& kRules = Regeln;
 
     // RE4, VBEZ, VBEZM, VBEZS, STERBE, VKAPA in euros, LZZFREIB in cents
     // (negative: an addition amount). Returns LSTLZZ in euros.

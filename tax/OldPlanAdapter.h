@@ -38,6 +38,7 @@ template <class Modul>
 class OldPlanAdapter final : public LxSteuernPlan {
 public:
     static constexpr std::string_view kName = Modul::kName;
+    static constexpr const OldPlanRules& kRules = Modul::kRules;
 
     std::string_view name() const override { return kName; }
     bool bietet(PlanOperation op) const override;

@@ -128,6 +128,7 @@ template <const PlanParameter& Werte>
 class PlanModulMit : public PlanModul {
 public:
     static constexpr std::string_view kName = Werte.name;
+    static constexpr const PlanParameter& kParameter = Werte;
 
     PlanModulMit() : PlanModul(Werte) {}
 };

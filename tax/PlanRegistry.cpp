@@ -33,11 +33,13 @@ namespace lx {
 
 namespace {
 
-// How a plan's module is made: on its own, or in an owner's room.
+// How a plan's module is made: on its own, or in an owner's room; and the
+// ceilings its table holds.
 struct Bauplan {
     std::string_view name;
     std::unique_ptr<LxSteuernPlan> (*erzeugen)();
     LxSteuernPlan* (*bauen)(void* ort);
+    PlanBeitragsgrenzen grenzen;
 };
 
 template <class Modul>
@@ -53,7 +55,21 @@ LxSteuernPlan* baue(void* ort)
     return ::new (ort) Modul();
 }
 template <class Modul>
-constexpr Bauplan bauplan{Modul::kName, erzeuge<Modul>, baue<Modul>};
+constexpr PlanBeitragsgrenzen grenzenVon()
+{
+    if constexpr (requires { Modul::kParameter; }) {
+        const PlanParameter& p = Modul::kParameter;
+        // Until 2009 KRV 1 is the table without a pension part.
+        if (p.vorsorge == VorsorgeRegel::Vorwegabzug) return {p.BBGRVWest, std::nullopt, std::nullopt};
+        return {p.BBGRVWest, p.BBGRVOst, p.BBGKVPV};
+    } else {
+        const PensionContributionPart& rente = Modul::kRules.pensionPart;
+        if (!rente.present) return {};
+        return {rente.ceiling, std::nullopt, std::nullopt};
+    }
+}
+template <class Modul>
+constexpr Bauplan bauplan{Modul::kName, erzeuge<Modul>, baue<Modul>, grenzenVon<Modul>()};
 
 // The module of every plan of kPlanKalender, in its order.
 constexpr std::array<const Bauplan*, kPlanKalender.size()> kModule = {
@@ -143,6 +159,12 @@ std::unique_ptr<LxSteuernPlan> createPlan(std::string_view name)
 std::span<const std::string_view> allPlanNames()
 {
     return kNamen;
+}
+
+PlanBeitragsgrenzen planBeitragsgrenzen(std::string_view name)
+{
+    const Bauplan* b = bauplanVon(indexVon(name));
+    return b == nullptr ? PlanBeitragsgrenzen{} : b->grenzen;
 }
 
 PlanSatz::~PlanSatz()

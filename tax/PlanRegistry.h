@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -73,6 +74,15 @@ std::unique_ptr<LxSteuernPlan> createPlan(std::string_view name);
 
 // Every plan name in calendar order.
 std::span<const std::string_view> allPlanNames();
+
+// The yearly contribution ceilings (euros) a plan takes for the provision
+// allowance; nullopt where it takes none: the plans up to 2009 have no health
+// and care part and no East pension ceiling, the plan of 2004 no pension part.
+struct PlanBeitragsgrenzen {
+    std::optional<Currency> rvWest, rvOst, kvpv;
+};
+// The ceilings of a named plan (all nullopt for a name without a plan).
+PlanBeitragsgrenzen planBeitragsgrenzen(std::string_view name);
 
 // The module of one owner, kept in place: the module of the plan last asked
 // for. Asking for a month of another plan replaces it (a module's state lasts

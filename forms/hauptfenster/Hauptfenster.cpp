@@ -47,12 +47,6 @@ std::string prozent(Currency satz)
     return formatAmount(satz) + "%";
 }
 
-// The extra health rate field's text: "+ 1,30%".
-std::string kvZusatzText(int jahr)
-{
-    return "+ " + prozent(KVZusatzVorgabeFuer(jahr));
-}
-
 void setzeKVZus(ProgrammZustand& p, const std::string& text)
 {
     p.haupt.text(MEdiKVZus) = text;
@@ -165,7 +159,7 @@ void ActMMJJChange(ProgrammZustand& p)
     h[MEdiKVZus].enabled = false;
     // Another year brings its own average rate; a rate typed or loaded for
     // this year stays while only the month changes.
-    if (neuesJahr) setzeKVZus(p, kvZusatzText(*jahr));
+    if (neuesJahr) setzeKVZus(p, KVZusatzVorgabeText(*jahr));
     p.opt.text(Opt::ComboMonat) = h.text(ComboMonat);
     p.opt.text(Opt::ComboJahr) = h.text(ComboJahr);
     ActSetSVVorTage(p);
@@ -310,7 +304,7 @@ void ActMainGrund(ProgrammZustand& p)
 void KVZusatzVorgabe(ProgrammZustand& p)
 {
     const int jahr = angenommenesJahr(p);
-    if (KVZusatzJeKasse(jahr)) p.haupt.text(MEdiKVZus) = kvZusatzText(jahr);
+    if (KVZusatzJeKasse(jahr)) p.haupt.text(MEdiKVZus) = KVZusatzVorgabeText(jahr);
 }
 
 void BtnNeuClick(ProgrammZustand& p)

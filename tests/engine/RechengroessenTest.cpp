@@ -44,6 +44,21 @@ TEST(Rechengroessen, OneTwentiethOfTheReferenceValue)
     EXPECT_FALSE(VBGrenzeFuer(2003));
 }
 
+// Each plan's yearly ceilings are the engine's monthly ones times 12; the
+// plans before 2010 hold no health and East ceiling, 2004's no pension one.
+TEST(Rechengroessen, MonthlyCeilingsAreThePlansYearlyOnesOverTwelve)
+{
+    for (const PlanZeitraum& plan : kPlanKalender) {
+        const PlanBeitragsgrenzen jahr = planBeitragsgrenzen(plan.name);
+        const auto monat = BBGFuer(plan.jahr);
+        ASSERT_TRUE(monat) << plan.name;
+        const auto mal12 = [](bool hat, Currency m) { return hat ? std::optional(m * 12) : std::nullopt; };
+        EXPECT_EQ(jahr.rvWest, mal12(plan.jahr >= 2005, monat->rvWest)) << plan.name;
+        EXPECT_EQ(jahr.rvOst, mal12(plan.jahr >= 2010, monat->rvOst)) << plan.name;
+        EXPECT_EQ(jahr.kvpv, mal12(plan.jahr >= 2010, monat->kvpv)) << plan.name;
+    }
+}
+
 TEST(Rechengroessen, TheCalculationYearsAreTheYearsWithAWageTaxPlan)
 {
     for (int jahr = kErstesRechenjahr - 1; jahr <= kLetztesRechenjahr + 1; ++jahr) {
