@@ -110,7 +110,7 @@ void TLxEditBase::DoEnter()
     QPalette active = palette();
     active.setColor(QPalette::Base, activeColor_);
     setPalette(active);
-    if (autoSelect_) selectAll();
+    selectAll();
     if (OnEnter) OnEnter();
 }
 

@@ -39,12 +39,6 @@ void TLxValueLabEdit::SetLabelPosition(TLabelPosition value)
     PlaceLabel();
 }
 
-void TLxValueLabEdit::SetLabelSpacing(int value)
-{
-    labelSpacing_ = value;
-    PlaceLabel();
-}
-
 void TLxValueLabEdit::setVisible(bool visible)
 {
     TLxNumEdit::setVisible(visible);
@@ -60,17 +54,17 @@ void TLxValueLabEdit::PlaceLabel()
     QPoint at;
     switch (labelPosition_) {
         case lpAbove:
-            at = QPoint(field.left(), field.top() - size.height() - labelSpacing_);
+            at = QPoint(field.left(), field.top() - size.height() - kLabelSpacing);
             break;
         case lpBelow:
-            at = QPoint(field.left(), field.bottom() + 1 + labelSpacing_);
+            at = QPoint(field.left(), field.bottom() + 1 + kLabelSpacing);
             break;
         case lpLeft:
             at =
-                QPoint(field.left() - size.width() - labelSpacing_, field.top() + (field.height() - size.height()) / 2);
+                QPoint(field.left() - size.width() - kLabelSpacing, field.top() + (field.height() - size.height()) / 2);
             break;
         case lpRight:
-            at = QPoint(field.right() + 1 + labelSpacing_, field.top() + (field.height() - size.height()) / 2);
+            at = QPoint(field.right() + 1 + kLabelSpacing, field.top() + (field.height() - size.height()) / 2);
             break;
     }
     label_->move(at);

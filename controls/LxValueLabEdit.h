@@ -27,11 +27,7 @@ public:
 
     QLabel* EditLabel() const { return label_; }
 
-    TLabelPosition LabelPosition() const { return labelPosition_; }
     void SetLabelPosition(TLabelPosition value);
-
-    int LabelSpacing() const { return labelSpacing_; }
-    void SetLabelSpacing(int value);
 
     void setVisible(bool visible) override;
 
@@ -49,5 +45,5 @@ private:
 
     QPointer<QLabel> label_;
     TLabelPosition labelPosition_ = lpLeft;
-    int labelSpacing_ = 5;
+    static constexpr int kLabelSpacing = 5;
 };

@@ -80,12 +80,8 @@ QString SystemErrorText(int err)
 }
 
 TDLogFile::TDLogFile(const QString& fileName, bool appendMode, bool headerDump, bool timeStamp, bool debugMode,
-                     const HelpEnvironment& env, const LogPlaces& places, WarningBox warningBox)
-    : FDebugMode(debugMode),
-      FTimeStamp(timeStamp),
-      FHeaderDump(headerDump),
-      FAppendMode(appendMode),
-      FWarningBox(std::move(warningBox))
+                     const HelpEnvironment& env, const LogPlaces& places)
+    : FDebugMode(debugMode), FTimeStamp(timeStamp), FHeaderDump(headerDump), FAppendMode(appendMode)
 {
     if (fileName.isEmpty()) {
         FFilename = QDir(env.logDir).filePath(QString::fromUtf8(kLogName));
@@ -123,12 +119,6 @@ void TDLogFile::WriteLine(const QString& text)
 void TDLogFile::DebugWrite(const QString& text)
 {
     if (FDebugMode) WriteLine(text);
-}
-
-void TDLogFile::ErrorReport(const QString& text)
-{
-    if (FWarningBox) FWarningBox(text);
-    DebugWrite(text);
 }
 
 void TDLogFile::WriteHeader(const HelpEnvironment& env)

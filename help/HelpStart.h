@@ -35,11 +35,6 @@ public:
     void HookAnlegen(const std::string& hilfeDatei) override;
     void HookFreigeben() override;
 
-    HelpUtilities& Utilities() { return *help_; }
-    const HelpEnvironment& Environment() const { return env_; }
-    TDLogFile& Log() { return *log_; }
-    THookHelpSystem* Hook() { return hook_.get(); }
-
 private:
     std::unique_ptr<ProcessStarter> ownStarter_;
     HHRuntime runtime_;

@@ -31,9 +31,7 @@ class HelpUtilities {
 public:
     HelpUtilities(const HelpEnvironment& env, TDLogFile& log, HHRuntime& runtime, WarningBox warningBox);
 
-    const HelpEnvironment& Environment() const { return env_; }
     TDLogFile& Log() { return log_; }
-    HHRuntime& Runtime() { return runtime_; }
 
     int HHHelpContext(const QString& chmFile, int contextId, const QString& winDef, int hostType);
     int ShowContext(const QString& path, int contextId, int hostType);
@@ -62,7 +60,6 @@ public:
     bool HelpHook(quint16 command, const HelpData& data, bool& callHelp);
 
     QPoint PopupPosition() const { return popup_; }
-    const QString& ChmFile() const { return FChmFile; }
 
 private:
     QString FChmFile;

@@ -293,11 +293,6 @@ std::string IniDocument::read(std::string_view section, std::string_view key, st
     return v ? *v : std::string(fallback);
 }
 
-bool IniDocument::hasSection(std::string_view section) const
-{
-    return findSection(section).has_value();
-}
-
 std::string IniDocument::lineEnd() const
 {
     for (const Line& line : lines_) {

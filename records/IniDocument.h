@@ -85,8 +85,6 @@ public:
     // value() or the default when the key is missing.
     std::string read(std::string_view section, std::string_view key, std::string_view fallback) const;
 
-    bool hasSection(std::string_view section) const;
-
     // Sets a key by the writing rules above; IniError on a refused text.
     void write(std::string_view section, std::string_view key, std::string_view value);
 

@@ -138,12 +138,4 @@ std::span<const RecordKey> recordKeys()
     return kKeys;
 }
 
-const RecordKey* findRecordKey(std::string_view control)
-{
-    for (const RecordKey& k : kKeys) {
-        if (k.control == control) return &k;
-    }
-    return nullptr;
-}
-
 }  // namespace lx

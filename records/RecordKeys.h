@@ -30,7 +30,4 @@ struct RecordKey {
 // a rate that the stored one then replaces.
 std::span<const RecordKey> recordKeys();
 
-// The entry of a control, or nullptr.
-const RecordKey* findRecordKey(std::string_view control);
-
 }  // namespace lx

@@ -1,9 +1,5 @@
 #include "Settings.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <random>
-
 #include "IniDocument.h"
 
 namespace lx {
@@ -51,25 +47,6 @@ std::filesystem::path chooseWritableFolder(std::span<const std::filesystem::path
         if (canWrite(folder)) return folder;
     }
     return candidates.empty() ? std::filesystem::path() : candidates.back();
-}
-
-bool canCreateFileIn(const std::filesystem::path& folder)
-{
-    std::random_device seed;
-    std::mt19937 gen(seed());
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        char name[32];
-        std::snprintf(name, sizeof name, ".lx-probe-%08x", static_cast<unsigned>(gen()));
-        std::filesystem::path probe = folder / name;
-        if (std::FILE* f = std::fopen(probe.c_str(), "wbx")) {
-            std::fclose(f);
-            std::error_code ec;
-            std::filesystem::remove(probe, ec);
-            return true;
-        }
-        if (errno != EEXIST) return false;
-    }
-    return false;
 }
 
 }  // namespace lx

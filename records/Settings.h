@@ -32,7 +32,4 @@ void writeStammPfad(const std::filesystem::path& settingsFile, std::string_view 
 std::filesystem::path chooseWritableFolder(std::span<const std::filesystem::path> candidates,
                                            const std::function<bool(const std::filesystem::path&)>& canWrite);
 
-// A probe for chooseWritableFolder: a new file can be created (and is removed again).
-bool canCreateFileIn(const std::filesystem::path& folder);
-
 }  // namespace lx

@@ -159,12 +159,6 @@ constexpr M malZehnHoch(M m)
     }
 }
 
-template <class M>
-constexpr M abs(M m)
-{
-    return m < 0 ? sub<M>(0, m) : m;
-}
-
 std::string text(Int128 mantisse, int scale);
 
 }  // namespace dezdetail
@@ -187,14 +181,8 @@ public:
         return d;
     }
     static constexpr Dez integer(std::int64_t n) { return fromMantissa(dezdetail::malZehnHoch<S, M>(M(n))); }
-    // Currency at four decimals or more (exact).
-    static constexpr Dez from(Currency c) requires(S >= 4)
-    {
-        return fromMantissa(dezdetail::malZehnHoch<S - 4, M>(M(c.raw())));
-    }
 
     constexpr M mantissa() const { return m_; }
-    constexpr int sign() const { return m_ > 0 ? 1 : (m_ < 0 ? -1 : 0); }
     constexpr bool isZero() const { return m_ == 0; }
     constexpr bool isNegative() const { return m_ < 0; }
 
@@ -215,8 +203,6 @@ public:
     {
         return rescale<T, N>(Round::Cut);
     }
-    // The 64-bit form of a wide value (throws when it does not fit).
-    constexpr Dez<S> narrow() const { return Dez<S>::fromMantissa(dezdetail::narrow<std::int64_t>(m_)); }
     // Exact division by 10^K: the same mantissa at K more decimals.
     template <int K>
     constexpr Dez<S + K, M> div10() const
@@ -232,8 +218,6 @@ public:
         const Dez<Decimals> r = rescale<Decimals, std::int64_t>(mode);
         return Currency::fromRaw(dezdetail::malZehnHoch<4 - Decimals, std::int64_t>(r.mantissa()));
     }
-    // The whole part by mode.
-    constexpr std::int64_t toInteger(Round mode) const { return rescale<0, std::int64_t>(mode).mantissa(); }
 
     // This value divided by d > 0 (or d < 0), at T decimals by mode: one exact integer division.
     template <int T, class D>

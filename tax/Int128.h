@@ -22,17 +22,10 @@ public:
 [[noreturn]] void throwOverflow();
 [[noreturn]] void throwDivisionByZero();
 
-Int128 checkedAdd(Int128 a, Int128 b);
-Int128 checkedSub(Int128 a, Int128 b);
 Int128 checkedMul(Int128 a, Int128 b);
-Int128 checkedNeg(Int128 a);
-std::int64_t narrowToInt64(Int128 a);
 
 // 10^n for n in 0..38.
 Int128 pow10(int n);
-
-// Greatest common divisor of |a| and |b| (gcd(0, 0) is 0).
-Int128 gcd(Int128 a, Int128 b);
 
 std::string toString(Int128 a);
 

@@ -83,7 +83,6 @@ public:
     Currency SolzSonst() const;                                       // euros
     Currency KirchensteuerSonst(const OldChurchTaxArgs& args) const;  // euros, part as KirchensteuerLzz
 
-    const OldPlanRules& rules() const { return *rules_; }
     const OldPlanValues& values() const { return v_; }
 
 private:

@@ -59,7 +59,7 @@ void UpdateCheck::onReadyRead()
     if (reply_ == nullptr) return;
     idle_.start();
     const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced > maxBytes_ || body_.size() + reply_->bytesAvailable() > maxBytes_) {
+    if (announced > kMaxBytes || body_.size() + reply_->bytesAvailable() > kMaxBytes) {
         fail(QStringLiteral("Die Antwort ist zu groß."));
         return;
     }
@@ -88,8 +88,8 @@ void UpdateCheck::onFinished()
     } else if (reply->error() != QNetworkReply::NoError) {
         message = reply->errorString();
     } else {
-        body_ += reply->read(maxBytes_ + 1 - body_.size());
-        if (body_.size() > maxBytes_) message = QStringLiteral("Die Antwort ist zu groß.");
+        body_ += reply->read(kMaxBytes + 1 - body_.size());
+        if (body_.size() > kMaxBytes) message = QStringLiteral("Die Antwort ist zu groß.");
     }
     QString result = message.isEmpty()
                          ? QString::fromStdString(LeseUpdateInfo(body_.toStdString(), ownVersion_.toStdString()))

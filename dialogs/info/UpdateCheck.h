@@ -31,7 +31,6 @@ public:
     const QUrl& url() const { return url_; }
     // Milliseconds without data, and in all (10 s and 30 s).
     void setTimeouts(int idleMs, int totalMs);
-    void setMaxBytes(qint64 bytes) { maxBytes_ = bytes; }
 
     bool isRunning() const { return reply_ != nullptr; }
     // Starts the check; nothing while one runs. finished() follows once.
@@ -48,7 +47,7 @@ private:
 
     QString ownVersion_;
     QUrl url_;
-    qint64 maxBytes_ = 64 * 1024;
+    static constexpr qint64 kMaxBytes = 64 * 1024;
     QNetworkAccessManager* manager_;
     QPointer<QNetworkReply> reply_;
     QByteArray body_;

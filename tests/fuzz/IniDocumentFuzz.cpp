@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(doc.bytes() == input, "bytes() gives the file back");
     (void)doc.value("HauptForm", "Steuerklasse");
     (void)doc.read("Beträge", "Anzahl", "0");
-    (void)doc.hasSection("StammPfad");
 
     // The first three lines' texts as section, key and value of a write.
     const std::vector<std::string> lines = doc.lines();

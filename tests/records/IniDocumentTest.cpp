@@ -74,8 +74,6 @@ TEST(IniDocument, ReadFallsBackOnlyForMissingKeys)
     IniDocument doc = IniDocument::fromBytes("[A]\nleer=\n");
     EXPECT_EQ(doc.read("A", "leer", "vorgabe"), "");
     EXPECT_EQ(doc.read("A", "fehlt", "vorgabe"), "vorgabe");
-    EXPECT_TRUE(doc.hasSection("a"));
-    EXPECT_FALSE(doc.hasSection("B"));
 }
 
 struct WriteCase {

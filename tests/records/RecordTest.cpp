@@ -47,7 +47,6 @@ TEST(RecordKeys, ControlsAndKeysAreUniqueAndInLoadingOrder)
         const RecordKey& k = table[i];
         EXPECT_TRUE(controls.insert(k.control).second) << k.control;
         EXPECT_TRUE(keys.insert(foldKey(k.section) + "/" + foldKey(k.key)).second) << k.section << "/" << k.key;
-        EXPECT_EQ(findRecordKey(k.control), &k);
         if (k.control == "LxEdiBGR") group = i;
         if (k.control == "MEdiKV") rate = i;
         if (k.kind == RecordValueKind::CheckBox) {
@@ -57,7 +56,7 @@ TEST(RecordKeys, ControlsAndKeysAreUniqueAndInLoadingOrder)
     }
     EXPECT_LT(group, rate);
     EXPECT_EQ(checkBoxes, 4u);
-    EXPECT_EQ(findRecordKey("SVComboRVVoll"), nullptr);  // not stored
+    EXPECT_FALSE(controls.contains("SVComboRVVoll"));  // not stored
 }
 
 TEST(Record, DefaultsTakeTheDaysOfTheMonth)

@@ -68,15 +68,6 @@ TEST(Settings, ChoosesTheFirstWritableFolder)
     EXPECT_EQ(chooseWritableFolder(folders, only("/home/u/.config/prog")), "/home/u/.config/prog");
     EXPECT_EQ(chooseWritableFolder(folders, only("/nirgends")), "/home/u/.config/prog");
     EXPECT_EQ(chooseWritableFolder({}, only("/prog")), std::filesystem::path());
-
-    TempDir dir;
-    writeBytes(dir / "datei", "");
-    EXPECT_TRUE(canCreateFileIn(dir.path()));
-    EXPECT_FALSE(canCreateFileIn(dir / "datei"));
-    EXPECT_FALSE(canCreateFileIn(dir / "fehlt"));
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"datei"});
-    const std::vector<std::filesystem::path> real{dir / "datei", dir.path()};
-    EXPECT_EQ(chooseWritableFolder(real, canCreateFileIn), dir.path());
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(Dez, SumsAlignScalesAndProductsAddThem)
 TEST(Dez, ProductsBeyondSixtyFourBitsStayExact)
 {
     // 90 000 000.0000 cents times a rate with nine decimals: 21 digits
-    const auto p = Dez<4>::from(90'000'000_cur) * Dez<9>::fromMantissa(93'123'456);
+    const auto p = dez(90'000'000_cur) * Dez<9>::fromMantissa(93'123'456);
     EXPECT_EQ(p.toString(), "8381111.0400000000000");
     EXPECT_EQ(p.toCurrency<kCents>(Round::Cut), 8381111.04_cur);
     EXPECT_EQ((p + p).toString(), "16762222.0800000000000");
@@ -185,10 +185,8 @@ TEST(Dez, OverflowIsAnError)
     EXPECT_THROW((void)(-gross - 2_d), MoneyError);
     EXPECT_THROW((void)(gross * 2), MoneyError);
     EXPECT_THROW((void)gross.rescale<1>(Round::Cut), MoneyError);  // more decimals than 64 bits hold
-    EXPECT_THROW((void)(gross * gross).narrow(), MoneyError);
     EXPECT_THROW((void)(gross * gross * gross), MoneyError);
     EXPECT_THROW((void)(Dez<4>::fromMantissa(INT64_MAX) * 1_d).toCurrency<kCents>(Round::Up), MoneyError);
-    EXPECT_THROW((void)Dez<9>::from(Currency::fromRaw(INT64_MAX / 1000)), MoneyError);
     const auto quadrat = gross * gross;
     const auto gerundet = quadrat.rescale<0, Int128>(Round::Up);
     EXPECT_EQ(gerundet.toString(), quadrat.toString());
@@ -201,8 +199,6 @@ TEST(Dez, CurrencyComesBackThroughANamedRounding)
     EXPECT_EQ(x.toCurrency(Round::HalfUp), 1234.5679_cur);
     EXPECT_EQ(x.toCurrency<kEuros>(Round::Up), 1235_cur);
     EXPECT_EQ((-x).toCurrency<kCents>(Round::Floor), -(1234.57_cur));
-    EXPECT_EQ(x.toInteger(Round::Cut), 1234);
-    EXPECT_EQ(Dez<6>::from(12.3456_cur).mantissa(), 12345600);
     EXPECT_EQ(dez(12.3456_cur).div10<2>().toString(), "0.123456");
     std::ostringstream s;
     s << -(0.05_d);
