@@ -7,22 +7,6 @@
 
 namespace lx {
 
-namespace {
-
-std::string_view trimBlanks(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return t;
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
 std::string removeDots(std::string_view text, int count)
 {
     std::string s(text);

@@ -8,8 +8,6 @@
 
 namespace lx {
 
-namespace {
-
 std::string_view trimBlanks(std::string_view t)
 {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -21,8 +19,6 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-
-}  // namespace
 
 std::optional<Currency> parseAmount(std::string_view text)
 {

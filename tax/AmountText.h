@@ -18,6 +18,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The text without the blanks before and after it.
+std::string_view trimBlanks(std::string_view text);
+// '0' to '9', whatever the locale.
+bool isDigit(char c);
+
 // Reads an amount written with a decimal comma: optional blanks around it, an
 // optional sign, digits, optionally "," and up to four decimals ("12", "-3,5",
 // ",25", "7,"). Thousands separators must already be removed (OhnePunkte).
