@@ -110,7 +110,7 @@ void TLxEditBase::DoEnter()
     QPalette active = palette();
     active.setColor(QPalette::Base, activeColor_);
     setPalette(active);
-    selectAll();
+    if (autoSelect_) selectAll();
     if (OnEnter) OnEnter();
 }
 

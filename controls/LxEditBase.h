@@ -49,6 +49,9 @@ public:
     QColor ActiveColor() const { return activeColor_; }
     void SetActiveColor(const QColor& value) { activeColor_ = value; }
 
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool value) { autoSelect_ = value; }
+
     // The background colour (the palette's base colour) as the field shows it now.
     QColor Color() const;
 
@@ -88,6 +91,7 @@ private:
 
     TAlignment alignment_ = taLeftJustify;
     QColor activeColor_;
+    bool autoSelect_ = true;
     bool entered_ = false;
     QPalette savedPalette_;
     QMetaObject::Connection focusWatch_;

@@ -39,6 +39,12 @@ void TLxValueLabEdit::SetLabelPosition(TLabelPosition value)
     PlaceLabel();
 }
 
+void TLxValueLabEdit::SetLabelSpacing(int value)
+{
+    labelSpacing_ = value;
+    PlaceLabel();
+}
+
 void TLxValueLabEdit::setVisible(bool visible)
 {
     TLxNumEdit::setVisible(visible);
@@ -54,17 +60,17 @@ void TLxValueLabEdit::PlaceLabel()
     QPoint at;
     switch (labelPosition_) {
         case lpAbove:
-            at = QPoint(field.left(), field.top() - size.height() - kLabelSpacing);
+            at = QPoint(field.left(), field.top() - size.height() - labelSpacing_);
             break;
         case lpBelow:
-            at = QPoint(field.left(), field.bottom() + 1 + kLabelSpacing);
+            at = QPoint(field.left(), field.bottom() + 1 + labelSpacing_);
             break;
         case lpLeft:
             at =
-                QPoint(field.left() - size.width() - kLabelSpacing, field.top() + (field.height() - size.height()) / 2);
+                QPoint(field.left() - size.width() - labelSpacing_, field.top() + (field.height() - size.height()) / 2);
             break;
         case lpRight:
-            at = QPoint(field.right() + 1 + kLabelSpacing, field.top() + (field.height() - size.height()) / 2);
+            at = QPoint(field.right() + 1 + labelSpacing_, field.top() + (field.height() - size.height()) / 2);
             break;
     }
     label_->move(at);

@@ -27,7 +27,11 @@ public:
 
     QLabel* EditLabel() const { return label_; }
 
+    TLabelPosition LabelPosition() const { return labelPosition_; }
     void SetLabelPosition(TLabelPosition value);
+
+    int LabelSpacing() const { return labelSpacing_; }
+    void SetLabelSpacing(int value);
 
     void setVisible(bool visible) override;
 
@@ -45,5 +49,5 @@ private:
 
     QPointer<QLabel> label_;
     TLabelPosition labelPosition_ = lpLeft;
-    static constexpr int kLabelSpacing = 5;
+    int labelSpacing_ = 5;
 };

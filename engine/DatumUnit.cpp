@@ -115,4 +115,16 @@ int MonatNr(std::string_view name)
     return 0;
 }
 
+std::string MonatsLetzter(std::string_view monatsname, std::string_view jahrText)
+{
+    const int jahr = StrToInt(jahrText);
+    const int monat = MonatNr(monatsname);
+    if (monat == 0) return "";
+    const int tag = TageImMonat(monat, jahr);
+    std::string text = std::to_string(tag) + ".";
+    if (monat < 10) text += "0";
+    text += std::to_string(monat) + "." + std::string(jahrText);
+    return text;
+}
+
 }  // namespace lx

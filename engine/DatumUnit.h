@@ -31,4 +31,9 @@ int TageImMonat(int monat, int jahr);
 // 1 to 12 for "Januar" to "Dezember" (exact, case-sensitive), else 0.
 int MonatNr(std::string_view name);
 
+// "dd.mm.<year text>" of the month's last day ("29.02.2024"). The year text is
+// converted as a whole number (ConversionError otherwise) and written unchanged;
+// a name that is no month gives "".
+std::string MonatsLetzter(std::string_view monatsname, std::string_view jahrText);
+
 }  // namespace lx

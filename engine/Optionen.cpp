@@ -56,6 +56,15 @@ std::string ZeichenAn(std::string_view text, std::size_t index)
     return "";
 }
 
+std::string ErstesZeichen(std::string_view text)
+{
+    return ZeichenAn(text, 0);
+}
+std::string ZweitesZeichen(std::string_view text)
+{
+    return ZeichenAn(text, 1);
+}
+
 Currency KiStSatz(int ermaessigt, int bundesland)
 {
     if (ermaessigt != 0 && ermaessigt != 1) return 9_cur;

@@ -137,7 +137,10 @@ std::uint8_t MapPVBes(std::string_view text);       // default 0
 std::uint8_t MapRVBes(std::string_view text);       // default 0
 std::uint8_t MapAVBes(std::string_view text);       // default 0
 
-// The character at `index` (0-based, UTF-8 characters), "" when the text is shorter.
+// First and second character of a text (UTF-8 characters), "" when the text is shorter.
+std::string ErstesZeichen(std::string_view text);
+std::string ZweitesZeichen(std::string_view text);
+// The character at `index` (0-based), "" when the text is shorter.
 std::string ZeichenAn(std::string_view text, std::size_t index);
 
 // Church-tax rate in percent for flat-rate taxes by reduced flag (0 normal,

@@ -80,8 +80,12 @@ QString SystemErrorText(int err)
 }
 
 TDLogFile::TDLogFile(const QString& fileName, bool appendMode, bool headerDump, bool timeStamp, bool debugMode,
-                     const HelpEnvironment& env, const LogPlaces& places)
-    : FDebugMode(debugMode), FTimeStamp(timeStamp), FHeaderDump(headerDump), FAppendMode(appendMode)
+                     const HelpEnvironment& env, const LogPlaces& places, WarningBox warningBox)
+    : FDebugMode(debugMode),
+      FTimeStamp(timeStamp),
+      FHeaderDump(headerDump),
+      FAppendMode(appendMode),
+      FWarningBox(std::move(warningBox))
 {
     if (fileName.isEmpty()) {
         FFilename = QDir(env.logDir).filePath(QString::fromUtf8(kLogName));
@@ -119,6 +123,12 @@ void TDLogFile::WriteLine(const QString& text)
 void TDLogFile::DebugWrite(const QString& text)
 {
     if (FDebugMode) WriteLine(text);
+}
+
+void TDLogFile::ErrorReport(const QString& text)
+{
+    if (FWarningBox) FWarningBox(text);
+    DebugWrite(text);
 }
 
 void TDLogFile::WriteHeader(const HelpEnvironment& env)

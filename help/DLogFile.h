@@ -51,9 +51,10 @@ public:
     // Unless `appendMode`, an old file is removed (in any mode); in debug mode
     // with `headerDump` the header of `env` follows.
     TDLogFile(const QString& fileName, bool appendMode, bool headerDump, bool timeStamp, bool debugMode,
-              const HelpEnvironment& env, const LogPlaces& places);
+              const HelpEnvironment& env, const LogPlaces& places, WarningBox warningBox = {});
 
     const QString& FileName() const { return FFilename; }
+    bool DebugMode() const { return FDebugMode; }
 
     // One line: "-" and "=" make rules of 79 characters; a text starting with
     // "!", "-" or "=" loses that character and gets no time stamp.
@@ -72,6 +73,9 @@ public:
         if (FDebugMode) WriteLine(FillPattern(pattern, args...));
     }
 
+    // Shows the text in the warning box and, in debug mode, logs it.
+    void ErrorReport(const QString& text);
+
 private:
     void WriteHeader(const HelpEnvironment& env);
 
@@ -80,6 +84,7 @@ private:
     bool FTimeStamp = true;
     bool FHeaderDump = true;
     bool FAppendMode = false;
+    WarningBox FWarningBox;
 };
 
 }  // namespace lx

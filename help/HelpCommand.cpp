@@ -30,6 +30,11 @@ bool ApplicationHelpCommand(quint16 command, const HelpData& data)
     return callHelp;
 }
 
+void SetHelpContext(QWidget* widget, int context)
+{
+    if (widget != nullptr) widget->setProperty(kHelpContextProperty, context);
+}
+
 int HelpContextOf(const QWidget* widget)
 {
     if (widget == nullptr) return 0;

@@ -35,7 +35,7 @@ HelpStart::HelpStart(const QStringList& arguments, const QString& exeVersion, Pr
     const WarningBox box = [this](const QString& text) {
         if (warningBox_) warningBox_(text);
     };
-    log_ = std::make_unique<TDLogFile>(QString(), false, true, true, env_.debugMode, env_, where);
+    log_ = std::make_unique<TDLogFile>(QString(), false, true, true, env_.debugMode, env_, where, box);
     help_ = std::make_unique<HelpUtilities>(env_, *log_, runtime_, box);
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(&keyFilter_);
 }

@@ -11,6 +11,8 @@ namespace lx {
 
 namespace {
 
+constexpr qsizetype kMaxKeyword = 255;
+
 qint64 Packed(const QPoint& p)
 {
     return static_cast<qint64>((static_cast<quint32>(p.x()) & 0xFFFFu) |
@@ -34,6 +36,23 @@ void HelpViewer::SetPopupPosition(QWidget* start)
 {
     if (QWidget* w = HelpWidget(start))
         ApplicationHelpCommand(HELP_SETPOPUP_POS, {Packed(w->mapToGlobal(QPoint(0, 0))), {}});
+}
+
+void HelpViewer::ShowTableOfContents()
+{
+    ApplicationHelpCommand(HELP_CONTENTS, {0, {}});
+}
+
+void HelpViewer::ShowHelp(const QString& keyword)
+{
+    SetPopupPosition();
+    ApplicationHelpCommand(HELP_KEY, {0, keyword.left(kMaxKeyword)});
+}
+
+void HelpViewer::DisplayTopic(const QString& topic)
+{
+    SetPopupPosition();
+    ApplicationHelpCommand(HELP_KEY, {0, topic + QStringLiteral("zzz")});
 }
 
 void HelpViewer::DisplayHelpByContext(int context, QWidget* start)

@@ -13,6 +13,10 @@ namespace lx {
 
 class HelpViewer {
 public:
+    static void ShowTableOfContents();
+    // At most 255 characters of the keyword.
+    static void ShowHelp(const QString& keyword);
+    static void DisplayTopic(const QString& topic);
     // The pop-up position first, then the context.
     static void DisplayHelpByContext(int context, QWidget* start = nullptr);
 

@@ -17,6 +17,12 @@ std::size_t utf8Length(std::string_view s)
 
 }  // namespace
 
+Currency Abschneiden(int mode, Currency x)
+{
+    if (mode < 1 || mode > 5) return x;  // modes 6 and 7 keep more decimals than Currency has
+    return Abschneiden(mode, dez(x)).toCurrency(Round::Cut);
+}
+
 std::string OhnePunkte(std::string_view text)
 {
     std::string s(text);

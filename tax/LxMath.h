@@ -28,6 +28,11 @@ inline Currency RundeCent(Currency x)
 {
     return detail::offsetCut<kCents>(x, 0.005_cur);
 }
+// Int(100x + 0.9) / 100
+inline Currency AufrundenCent(Currency x)
+{
+    return detail::offsetCut<kCents>(x, 0.009_cur);
+}
 // Int(100x) / 100
 inline Currency AbrundenCent(Currency x)
 {
@@ -63,6 +68,19 @@ inline Currency RundeModus(int mode, Currency x)
     if (betrag.isZero()) return cents;
     return euros + (betrag <= 0.50_cur ? 0.50_cur : 1_cur);
 }
+
+// Truncation toward zero by mode: 1 whole part, 2..7 keep 1..6 decimals; 0 and
+// 8 or more return the value unchanged. Works on exact values, so an amount with
+// at most k decimals comes back unchanged.
+template <int S, class M>
+Dez<S, M> Abschneiden(int mode, Dez<S, M> x)
+{
+    if (mode < 1 || mode > 7) return x;
+    M schritt = 1;
+    for (int i = mode - 1; i < S; ++i) schritt *= 10;
+    return Dez<S, M>::fromMantissa(x.mantissa() / schritt * schritt);
+}
+Currency Abschneiden(int mode, Currency x);
 
 // The text with its first three "." removed ("1.234.567,89" -> "1234567,89").
 std::string OhnePunkte(std::string_view text);

@@ -219,6 +219,7 @@ TEST_F(ValueEditTest, NewFieldAndPropertySetters)
         EXPECT_EQ(f->MaxValue(), 1000000_cur);
         EXPECT_EQ(f->Kommastellen(), 2);
         EXPECT_TRUE(f->DezimalTrz());
+        EXPECT_TRUE(f->AutoSelect());
 
         f->SetValueDouble(350_cur);
         EXPECT_EQ(f->text(), QStringLiteral("350"));

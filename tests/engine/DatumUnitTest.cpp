@@ -67,4 +67,11 @@ TEST(DatumUnit, MonthLengthsAndNames)
     EXPECT_EQ(MonatNr("mai"), 0);
     EXPECT_EQ(MonatNr("Maerz"), 0);
     EXPECT_EQ(MonatNr(""), 0);
+
+    EXPECT_EQ(MonatsLetzter("Februar", "2024"), "29.02.2024");
+    EXPECT_EQ(MonatsLetzter("Dezember", "2023"), "31.12.2023");
+    EXPECT_EQ(MonatsLetzter("Januar", "2024"), "31.01.2024");
+    EXPECT_EQ(MonatsLetzter("Juni", "2024"), "30.06.2024");
+    EXPECT_THROW(MonatsLetzter("Juni", "x"), ConversionError);
+    EXPECT_EQ(MonatsLetzter("Sommer", "2024"), "");
 }

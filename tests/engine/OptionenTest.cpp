@@ -51,12 +51,12 @@ TEST(Optionen, EachListMapsItsTextsAndFallsBackToItsDefault)
 
 TEST(Optionen, CharactersOfATextCountUtf8Characters)
 {
-    EXPECT_EQ(ZeichenAn("1234", 0), "1");
-    EXPECT_EQ(ZeichenAn("1234", 1), "2");
-    EXPECT_EQ(ZeichenAn("1", 1), "");
-    EXPECT_EQ(ZeichenAn("", 0), "");
-    EXPECT_EQ(ZeichenAn("Ärger", 0), "Ä");
-    EXPECT_EQ(ZeichenAn("Ärger", 1), "r");
+    EXPECT_EQ(ErstesZeichen("1234"), "1");
+    EXPECT_EQ(ZweitesZeichen("1234"), "2");
+    EXPECT_EQ(ZweitesZeichen("1"), "");
+    EXPECT_EQ(ErstesZeichen(""), "");
+    EXPECT_EQ(ErstesZeichen("Ärger"), "Ä");
+    EXPECT_EQ(ZweitesZeichen("Ärger"), "r");
     EXPECT_EQ(ZeichenAn("1ü3", 2), "3");
 }
 

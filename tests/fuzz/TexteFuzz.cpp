@@ -1,6 +1,6 @@
 // Amount and date texts as the fields hold them, from any bytes. The input is
-// split at its first line break into two texts (a date range, a month name);
-// each is also read as an amount and a whole number.
+// split at its first line break into two texts (a date range, a month name
+// and a year text); each is also read as an amount and a whole number.
 
 #include <string>
 
@@ -53,6 +53,10 @@ void datum(std::string_view von, std::string_view bis)
         if (tage >= 1 && von.substr(6) >= "1990" && bis.substr(6) >= "1990") {
             fuzzCheck(arbeitstage <= tage, "no more working days than days");
         }
+    } catch (const lx::ConversionError&) {
+    }
+    try {
+        (void)lx::MonatsLetzter(von, bis);
     } catch (const lx::ConversionError&) {
     }
     (void)lx::MonatNr(von);

@@ -208,6 +208,20 @@ TEST(DLogFile, AnUnopenableFileIsSkippedSilently)
     EXPECT_FALSE(QFileInfo::exists(log.FileName()));
 }
 
+TEST(DLogFile, ErrorReportShowsTheWarningAndLogsInDebugMode)
+{
+    QTemporaryDir dir;
+    lx::LogPlaces places;
+    lx::HelpEnvironment env;
+    env.logDir = dir.path();
+    QStringList boxes;
+    lx::TDLogFile log(QString(), false, false, false, true, env, places,
+                      [&boxes](const QString& t) { boxes.push_back(t); });
+    log.ErrorReport("Fehler %s");
+    EXPECT_EQ(boxes, QStringList{"Fehler %s"});
+    EXPECT_EQ(ReadLines(log.FileName()), QStringList{"Fehler %s"});
+}
+
 TEST(SystemErrorText, Texts)
 {
     const struct {

@@ -46,9 +46,9 @@ protected:
         auto* inner = new QVBoxLayout(panel);
         edit = new QLineEdit;
         inner->addWidget(edit);
-        window_->setProperty(lx::kHelpContextProperty, windowContext);
-        panel->setProperty(lx::kHelpContextProperty, panelContext);
-        edit->setProperty(lx::kHelpContextProperty, editContext);
+        lx::SetHelpContext(window_.get(), windowContext);
+        lx::SetHelpContext(panel, panelContext);
+        lx::SetHelpContext(edit, editContext);
         window_->move(40, 30);
         window_->show();
         window_->activateWindow();
@@ -113,7 +113,14 @@ TEST_F(HelpViewerTest, TheViewersOperations)
     Show(1001, 0, 0);
     const qint64 origin = PackedOrigin(edit->window());
     lx::HelpViewer::DisplayHelpByContext(6000);
-    const std::vector<Request> expected{{lx::HELP_SETPOPUP_POS, origin, {}}, {lx::HELP_CONTEXT, 6000, {}}};
+    lx::HelpViewer::ShowTableOfContents();
+    lx::HelpViewer::ShowHelp(QString(300, 'k'));
+    lx::HelpViewer::DisplayTopic("Lohnsteuer");
+    const std::vector<Request> expected{
+        {lx::HELP_SETPOPUP_POS, origin, {}}, {lx::HELP_CONTEXT, 6000, {}},         {lx::HELP_CONTENTS, 0, {}},
+        {lx::HELP_SETPOPUP_POS, origin, {}}, {lx::HELP_KEY, 0, QString(255, 'k')}, {lx::HELP_SETPOPUP_POS, origin, {}},
+        {lx::HELP_KEY, 0, "Lohnsteuerzzz"},
+    };
     EXPECT_EQ(requests, expected);
 }
 

@@ -26,6 +26,9 @@ TEST(LxMath, CentAndEuroRulesCutAfterTheOffset)
         {RundeCent, "RundeCent", neg(1.2300_cur), neg(1.22_cur)},
         {RundeCent, "RundeCent", neg(0.0150_cur), neg(0.01_cur)},
         {RundeCent, "RundeCent", neg(0.0050_cur), 0_cur},
+        {AufrundenCent, "AufrundenCent", 1.2309_cur, 1.23_cur},
+        {AufrundenCent, "AufrundenCent", 1.2310_cur, 1.24_cur},
+        {AufrundenCent, "AufrundenCent", 1.2300_cur, 1.23_cur},
         {AbrundenCent, "AbrundenCent", 1.2399_cur, 1.23_cur},
         {AbrundenCent, "AbrundenCent", neg(1.2399_cur), neg(1.23_cur)},
         {AufrundenEuro, "AufrundenEuro", 5.0099_cur, 5_cur},
@@ -54,6 +57,29 @@ TEST(LxMath, RundeModusByMode)
         {0, 5.004_cur, 5.00_cur},
     };
     for (const auto& c : cases) EXPECT_EQ(RundeModus(c.mode, c.in), c.out) << "mode " << c.mode << " of " << c.in;
+}
+
+TEST(LxMath, AbschneidenKeepsExactDecimals)
+{
+    struct Case {
+        int mode;
+        Dez<7> in;
+        Dez<7> out;
+    };
+    const Case cases[] = {
+        {3, Dez<7>::fromMantissa(5300000), Dez<7>::fromMantissa(5300000)},      // 0.53
+        {3, Dez<7>::fromMantissa(29990000), Dez<7>::fromMantissa(29900000)},    // 2.999 -> 2.99
+        {3, Dez<7>::fromMantissa(-29990000), Dez<7>::fromMantissa(-29900000)},  // toward zero
+        {1, Dez<7>::fromMantissa(-78000000), Dez<7>::fromMantissa(-70000000)},  // -7.8 -> -7
+        {9, Dez<7>::fromMantissa(-78000000), Dez<7>::fromMantissa(-78000000)},  // mode 9: unchanged
+        {0, Dez<7>::fromMantissa(3333333), Dez<7>::fromMantissa(3333333)},      // mode 0: unchanged
+        {7, Dez<7>::fromMantissa(3333333), Dez<7>::fromMantissa(3333330)},      // six decimals
+        {2, Dez<7>::fromMantissa(19900000), Dez<7>::fromMantissa(19000000)},    // 1.99 -> 1.9
+    };
+    for (const auto& c : cases) EXPECT_EQ(Abschneiden(c.mode, c.in), c.out) << "mode " << c.mode << " of " << c.in;
+    EXPECT_EQ(Abschneiden(3, 0.53_cur), 0.53_cur);
+    EXPECT_EQ(Abschneiden(4, 2.9999_cur), 2.999_cur);
+    EXPECT_EQ(Abschneiden(7, 2.9999_cur), 2.9999_cur);
 }
 
 TEST(LxMath, TextPredicatesAndPadding)
