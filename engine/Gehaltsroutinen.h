@@ -55,108 +55,36 @@ public:
     // SetEingaben a second engine takes the same month.
     Monatseingaben EingabenDesMonats() const;
 
-    // --- legal area, year, month, contribution-group code
-    void SetRechtskreis(Byte v);
-    void SetJahr(int jahr);
+    // The setters of the inputs that are stored as given, one per row of the
+    // list (Monatseingaben.h).
+#define LX_SETTER(Typ, Name, ...) void Set##Name(Typ v);
+    LX_MONATSEINGABEN(LX_SETTER, LX_OHNE, LX_SETTER)
+#undef LX_SETTER
+
+    // The setters with a rule of their own.
+    void SetJahr(int jahr);  // resets part of the inputs, loads the year's values
     void SetMonat(int monat);
     // Splits the code into its four digits; a character that is no digit (or a
     // code shorter than four characters) raises ConversionError
     // "'<character>' ist kein gültiger Integerwert" and changes nothing.
     void SetBGR(std::string_view code);
-    void SetGebJahr(int jahr);  // 0..9999, 0: not known
-
-    // --- social-insurance switches and special cases
-    void SetGleitzone(Byte v);
-    void SetRVVoll(Byte v);
-    void SetPKVNachSVBrutto(Byte v);
-    void SetMiniRVPflicht(Byte v);
-    void SetKVBes(Byte v);
-    void SetRVBes(Byte v);
-    void SetAVBes(Byte v);
-    void SetPVBes(Byte v);
-    void SetKVZusatz(Currency v);
-    void SetKVSatz(Currency v);
-    void SetPKV(Byte v);
-    void SetSVTage(Byte v);
-    void SetStTage(Byte v);
-    void SetSVTageVorher(int v);  // 0..330
+    void SetGebJahr(int jahr);    // 0..9999, 0: not known
     void SetPVZuschlag(Byte v);   // stores 0 before 2005
-    void SetPVKinder(Byte v);
-    void SetSachsen(Byte v);
-    void SetPKVBeitrag(Currency v);
-    void SetPPVBeitrag(Currency v);
-    void SetMehrfach(Byte v);
-    void SetBruttoAnderer(Currency v);
-
-    // --- gross amounts
-    void SetStBrutto(Currency v);
-    void SetStBruttoEB(Currency v);
-    void SetStBruttoLMJ(Currency v);
-    void SetGesamtbrutto(Currency v);
+    void SetSVTageVorher(int v);  // 0..330
+    void SetStTage(Byte v);
+    void SetSVTage(Byte v);
     // Stores the amount in FSVBruttoUngek and FSVBrutto; inside the transition
     // zone (zone on, no pension benefits, below the upper bound, no mini-job)
     // FSVBrutto becomes the zone's assessment base.
     void SetSVBrutto(Currency v);
-    void SetSVBruttoEB(Currency v);
-    void SetZVBrutto(Currency v);
-
-    // --- tax data
     void SetStKl(Byte v);
-    void SetKammer(Byte v);
-    void SetKRV(Byte v);
-    void SetKonfession(Byte v);
-    void SetBundesland(Byte v);
-    void SetErmKiSt(Byte v);
-    void SetLZZ(Byte v);
-    void SetKiFB(Currency v);          // child allowances, steps of 0.5
-    void SetStFreibetrag(Currency v);  // stores the amount times 100
-    void SetPKPV(Currency v);
     void SetFaktor(Currency v);  // only in tax class 4
-    void SetStAuto(Byte v);
-    void SetSVAuto(Byte v);
-    void SetStBruttoJahr(Currency v);
-    void SetVBBruttoJahr(Currency v);
-    void SetFBJahr(Currency v);
-    void SetKVBruttoVor(Currency v);
-    void SetRVBruttoVor(Currency v);
-
-    // --- pension benefits
-    void SetVB(Byte v);
-    void SetVBMax(Currency v);
-    void SetVBBrutto(Currency v);
-    void SetVBBruttoEB(Currency v);
-    void SetVBErsterVers(Currency v);
-    void SetVBEinmal(Currency v);
-    void SetVBBeginnJahr(int v);
-    void SetVBMonate(Byte v);
-
-    // --- deferred compensation and supplementary pension
-    void SetBAVArt(Byte v);
-    void SetBAVStFrei(Byte v);
-    void SetBAVZus1800(Byte v);
-    void SetBAVMonatlich(Byte v);
-    void SetBAVBetrag(Currency v);
-    void SetBAVAN(Currency v);
-    void SetBAVPauschal(Currency v);
+    void SetPVKinder(Byte v);
+    void SetStFreibetrag(Currency v);  // stores the amount times 100
     void SetZVArt(std::string_view v);
-    void SetZVUmlage(Byte v);
-    void SetZVPStGrenze(Currency v);
-    void SetZVMax56(Currency v);
-    void SetSanierungsgeldSatz(Currency v);
-    void SetZVSatzAG(Currency v);
-    void SetZVSatzAN(Currency v);
-
-    // --- levies, partial retirement, garnishment
-    void SetU1Satz(Currency v);
-    void SetU2Satz(Currency v);
-    void SetATZ(Byte v);
-    void SetATZAufstockung(Currency v);
-    void SetATZAufstRV(Currency v);
-    void SetATZRegelentgelt(Currency v);
-    void SetPfaendung(Byte v);
-    void SetUnterhaltPers(Byte v);
+    void SetVBMonate(Byte v);
+    void SetBAVStFrei(Byte v);  // into FBAVStFreiArt
     void SetPfaendKorrektur(Currency v);
-    void SetPfaendVerbleib(Currency v);
 
     // --- computation
     // The whole pay month: deferred compensation, supplementary pension, tax

@@ -15,10 +15,12 @@ void baueOptPfaendung(QWidget* seite, Bindungen& b, ProgrammZustand& p)
     auto* layout = new QVBoxLayout(seite);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    for (Opt id : {PfdComboJaNein, PfdComboMethode, PfdVEdiUntPers, PfdVEdiVerbleib, PfdComboEntUmw}) {
-        QWidget* feld = optZeile(form, seite, b, p, id);
-        if (id == PfdVEdiUntPers) feld->setMaximumWidth(40);
-        if (id == PfdVEdiVerbleib) feld->setMaximumWidth(100);
+    // The page's fields in the order of its table, the list below them.
+    for (const Eintrag<Opt>& eintrag : optionenPfaendung()) {
+        if (eintrag.id == PfdLView) continue;
+        QWidget* feld = optZeile(form, seite, b, p, eintrag.id);
+        if (eintrag.id == PfdVEdiUntPers) feld->setMaximumWidth(40);
+        if (eintrag.id == PfdVEdiVerbleib) feld->setMaximumWidth(100);
     }
     layout->addLayout(form);
 

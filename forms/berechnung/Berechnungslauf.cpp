@@ -59,7 +59,7 @@ void insErfassen(ProgrammZustand& p, Haupt feld, bool zvMarke)
 // follows the first row's trial; a manual regular pay stays.
 std::optional<ATZSuche> atzSuche(ProgrammZustand& p, const BerechnungsEingaben& w)
 {
-    if (!w.atz || w.atzRegelManuell) return std::nullopt;
+    if (w.ATZ != 1 || w.atzRegelManuell) return std::nullopt;
     return ATZSuche{.andere = erfass::ATZRegelentgelt(p, 0), .ersteZaehlt = erfass::ATZAufgestockt(p, 0)};
 }
 
@@ -201,7 +201,7 @@ void ActBerechnenExecute(ProgrammZustand& p)
     bool nettoSchreiben = false;
     std::optional<NettoIterationErgebnis> nachBrutto;
     if (w.nettoModus) {
-        nachBrutto = NettoZuBruttoZeilen(lg, p.erfass.zeilen, w.wunschNetto, w.stKl == 6, atzSuche(p, w));
+        nachBrutto = NettoZuBruttoZeilen(lg, p.erfass.zeilen, w.wunschNetto, w.StKl == 6, atzSuche(p, w));
         // The first row now holds the running pay found: without its net mark
         // a later gross to net (or a saved record) takes it as it is, beside
         // the other rows as they were entered.
@@ -216,21 +216,21 @@ void ActBerechnenExecute(ProgrammZustand& p)
             // Net-marked rows besides: grossed up as gross to net does, which
             // reaches the wanted net where the search found it.
             SetzeBruttosummen(lg, p.erfass.brutto);
-            ActNettoHochrechnung(p);
+            ActNettoHochrechnung(p, w);
         } else {
             h.text(LEdiBrutto) = formatAmount(p.erfass.brutto[kGesamtbrutto]);
             // The payslip adds the top-up that the search counted.
             h.text(LEdiNetto) = formatAmount(nachBrutto->netto - lg.FATZAufstBetrag);
         }
     } else if (w.ntZeilen || (w.zvHochrechnen && w.zvHaupt)) {
-        ActNettoHochrechnung(p);
+        ActNettoHochrechnung(p, w);
     } else {
         lg.Berechnen();
-        netto = NettoBrutto(lg, w.brutto[kGesamtbrutto]);
+        netto = NettoBrutto(lg, w.Gesamtbrutto);
         nettoSchreiben = true;
         // The gross field shows the gross of the rows computed, also where the
         // rows were taken as they stand or part time changed them.
-        h.text(LEdiBrutto) = formatAmount(w.brutto[kGesamtbrutto]);
+        h.text(LEdiBrutto) = formatAmount(w.Gesamtbrutto);
     }
     if (nachBrutto && nachBrutto->abgebrochen) Melden(p, AbbruchMeldung());
 
@@ -238,7 +238,7 @@ void ActBerechnenExecute(ProgrammZustand& p)
     const PfaendungsPlan pfaendung = PlanePfaendung(w);
     p.opt[Opt::PfdComboJaNein].tag = pfaendung.sonderflag ? 1 : 0;
     lg.SetPfaendKorrektur(pfaendung.korrektur);
-    if (pfaendung.sonderberechnung) ActSonderberechnung(p);
+    if (pfaendung.sonderberechnung) ActSonderberechnung(p, w);
     if (pfaendung.berechnePfaendung) lg.BerechnePfaendung();
 
     // 9.-11. Deductions and net.
@@ -254,7 +254,7 @@ void ActBerechnenExecute(ProgrammZustand& p)
         p.verfehltesNetto.reset();
     }
     if (!pfaendung.sonderflag) ActBPfaendungsabrechnung(p);
-    if (const auto hinweis = MinijobHinweis(w.bgr, w.jahr, w.monat, lg.FSVBrutto)) Melden(p, *hinweis);
+    if (const auto hinweis = MinijobHinweis(w.BGR, w.Jahr, w.Monat, lg.FSVBrutto)) Melden(p, *hinweis);
 
     // The windows hold every figure of the run now: its messages follow.
     const std::vector<std::string> meldungen = std::move(*p.laufMeldungen);

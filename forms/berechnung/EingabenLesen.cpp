@@ -54,52 +54,62 @@ BerechnungsEingaben LeseEingaben(const ProgrammZustand& p)
     using O = Opt;
     BerechnungsEingaben w;
 
-    w.rechtskreis = janein(o.text(O::SVComboRechtskreis) == "West");
-    w.jahr = StrToInt(h.text(ComboJahr));
-    w.bgr = h.text(LxEdiBGR);
+    w.Rechtskreis = janein(o.text(O::SVComboRechtskreis) == "West");
+    w.Jahr = StrToInt(h.text(ComboJahr));
+    w.BGR = h.text(LxEdiBGR);
     // The engine splits the code into four digits; anything else stops here,
     // before any setter has run.
-    if (w.bgr.size() != 4 || w.bgr.find_first_not_of("0123456789") != std::string::npos) {
+    if (w.BGR.size() != 4 || w.BGR.find_first_not_of("0123456789") != std::string::npos) {
         throw ConversionError("Beitragsgruppe: bitte vier Ziffern eingeben");
     }
-    w.monat = MonatNr(h.text(ComboMonat));
+    w.Monat = MonatNr(h.text(ComboMonat));
 
-    w.gleitzone = janein(o.text(O::SVComboGleitzone) == "Gleitzone rechnen");
-    w.rvVoll = janein(IstJa(o.text(O::SVComboRVVoll)));
-    w.pvZuschlag = janein(IstJa(h.text(ComboPVerh)));
-    w.sachsen = janein(IstJa(o.text(O::ComboSachsen)));
-    w.miniRVPflicht = janein(o.text(O::SVComboGfERV) == "kein Verzicht auf RV-Pflicht");
-    w.pkvNachSVBrutto = janein(o.text(O::SVComboFrWPKV) == "nach tatsächlichem SV-Brutto");
-    w.pkvBeitrag = betragLeerNull(o.text(O::LEdiPKV));
-    w.ppvBeitrag = betragLeerNull(o.text(O::LEdiPPV));
-    w.kvBes = MapKVBes(o.text(O::SVComboKVBez));
-    w.rvBes = MapRVBes(o.text(O::SVComboRVBez));
-    w.avBes = MapAVBes(o.text(O::SVComboAVBez));
-    w.pvBes = MapPVBes(o.text(O::SVComboPVBez));
-    w.kvZusatz = BetragAusText(kvZusatzZiffern(h.text(MEdiKVZus)));
-    w.u1Satz = BetragAusText(o.text(O::SVVEdiU1Satz));
-    w.u2Satz = BetragAusText(o.text(O::SVVEdiU2Satz));
-    w.kvSatz = BetragAusText(ohneLetztesZeichen(h.text(MEdiKV)));
-    w.vb = static_cast<Byte>(h[PnlVB].tag);
-    w.mehrfach = IstJa(o.text(O::MfBComboJaNein));
-    w.bruttoAnderer = betragNull(o.text(O::MfBVEdiBrutAnd));
-    w.svTageVorher = StrToInt(o.text(O::EBVEdiTgVor));
-    w.stTage = StrToInt(o.text(O::LSTVEdiStTage));
-    w.svTage = StrToInt(o.text(O::SVVEdiSVTage));
+    w.Gleitzone = janein(o.text(O::SVComboGleitzone) == "Gleitzone rechnen");
+    w.RVVoll = janein(IstJa(o.text(O::SVComboRVVoll)));
+    w.PVZuschlag = janein(IstJa(h.text(ComboPVerh)));
+    w.Sachsen = janein(IstJa(o.text(O::ComboSachsen)));
+    w.MiniRVPflicht = janein(o.text(O::SVComboGfERV) == "kein Verzicht auf RV-Pflicht");
+    w.PKVNachSVBrutto = janein(o.text(O::SVComboFrWPKV) == "nach tatsächlichem SV-Brutto");
+    w.PKVBeitrag = betragLeerNull(o.text(O::LEdiPKV));
+    w.PPVBeitrag = betragLeerNull(o.text(O::LEdiPPV));
+    w.KVBes = MapKVBes(o.text(O::SVComboKVBez));
+    w.RVBes = MapRVBes(o.text(O::SVComboRVBez));
+    w.AVBes = MapAVBes(o.text(O::SVComboAVBez));
+    w.PVBes = MapPVBes(o.text(O::SVComboPVBez));
+    w.KVZusatz = BetragAusText(kvZusatzZiffern(h.text(MEdiKVZus)));
+    w.U1Satz = BetragAusText(o.text(O::SVVEdiU1Satz));
+    w.U2Satz = BetragAusText(o.text(O::SVVEdiU2Satz));
+    w.KVSatz = BetragAusText(ohneLetztesZeichen(h.text(MEdiKV)));
+    w.VB = static_cast<Byte>(h[PnlVB].tag);
+    w.Mehrfach = janein(IstJa(o.text(O::MfBComboJaNein)));
+    w.BruttoAnderer = betragNull(o.text(O::MfBVEdiBrutAnd));
+    w.SVTageVorher = StrToInt(o.text(O::EBVEdiTgVor));
+    w.StTage = StrToInt(o.text(O::LSTVEdiStTage));
+    w.SVTage = StrToInt(o.text(O::SVVEdiSVTage));
 
-    w.brutto = p.erfass.brutto;
+    // the entry dialog's totals
+    const Bruttosummen& b = p.erfass.brutto;
+    w.SVBrutto = b[kSVBrutto];
+    w.SVBruttoEB = b[kSVBruttoEB];
+    w.StBrutto = b[kSteuerbrutto];
+    w.StBruttoEB = b[kSteuerbruttoEB];
+    w.StBruttoLMJ = b[kSteuerbruttoLMJ];
+    w.Gesamtbrutto = b[kGesamtbrutto];
+    w.ZVBrutto = b[kZVBrutto];
+    w.VBBrutto = b[kVBBrutto];
+    w.VBBruttoEB = b[kVBBruttoEB];
 
-    w.stAuto = janein(o[O::EBChkStAuto].checked);
-    w.svAuto = janein(o[O::EBChkSVAuto].checked);
-    w.stBruttoJahr = BetragAusText(o.text(O::EBVEdiStJahr));
-    w.vbBruttoJahr = BetragAusText(o.text(O::EBVEdiVBJahr));
-    w.kvBruttoVor = BetragAusText(o.text(O::EBVEdiKVBrVor));
-    w.rvBruttoVor = BetragAusText(o.text(O::EBVEdiRVBrVor));
-    w.fbJahr = BetragAusText(o.text(O::LSTVEdiFBJahr));
+    w.StAuto = janein(o[O::EBChkStAuto].checked);
+    w.SVAuto = janein(o[O::EBChkSVAuto].checked);
+    w.StBruttoJahr = BetragAusText(o.text(O::EBVEdiStJahr));
+    w.VBBruttoJahr = BetragAusText(o.text(O::EBVEdiVBJahr));
+    w.KVBruttoVor = BetragAusText(o.text(O::EBVEdiKVBrVor));
+    w.RVBruttoVor = BetragAusText(o.text(O::EBVEdiRVBrVor));
+    w.FBJahr = BetragAusText(o.text(O::LSTVEdiFBJahr));
 
-    w.pfaendung = janein(IstJa(o.text(O::PfdComboJaNein)));
-    w.unterhaltPers = StrToInt(o.text(O::PfdVEdiUntPers));
-    w.pfaendVerbleib = BetragAusText(o.text(O::PfdVEdiVerbleib));
+    w.Pfaendung = janein(IstJa(o.text(O::PfdComboJaNein)));
+    w.UnterhaltPers = static_cast<Byte>(StrToInt(o.text(O::PfdVEdiUntPers)));
+    w.PfaendVerbleib = BetragAusText(o.text(O::PfdVEdiVerbleib));
     w.pfdEntUmwNein = o.text(O::PfdComboEntUmw) == "nein";
     w.pfdBruttomethode = o.text(O::PfdComboMethode) == "Bruttomethode";
     for (const Zeile& z : o[O::PfdLView].rows) {
@@ -107,58 +117,58 @@ BerechnungsEingaben LeseEingaben(const ProgrammZustand& p)
         w.pfdZeilen.push_back({BetragAusText(z.cells[1]), z.cells[2]});
     }
 
-    w.stKl = StrToInt(h.text(LEdiStKl));
+    w.StKl = StrToInt(h.text(LEdiStKl));
     w.pkpvWieSV = o[O::LSTChkPKV].checked;
-    w.pkpv = BetragAusText(o.text(O::LSTVEdiPKV));
-    w.faktor = betragLeerNull(h.text(LEdiFaktor));
-    w.konfession = MapKonfession(h.text(ComboKiJaNein));
-    w.bundesland = MapBundesland(o.text(O::LSTComboBundesland));
-    w.kammer = o.text(O::LSTComboKammerbeitrag) == "automatisch berechnen" ? 1 : 2;
-    w.ermKiSt = janein(IstJa(o.text(O::LSTComboErmKiSt)));
+    w.PKPV = BetragAusText(o.text(O::LSTVEdiPKV));
+    w.Faktor = betragLeerNull(h.text(LEdiFaktor));
+    w.Konfession = MapKonfession(h.text(ComboKiJaNein));
+    w.Bundesland = MapBundesland(o.text(O::LSTComboBundesland));
+    w.Kammer = o.text(O::LSTComboKammerbeitrag) == "automatisch berechnen" ? 1 : 2;
+    w.ErmKiSt = janein(IstJa(o.text(O::LSTComboErmKiSt)));
     w.allgemeineTabelle = o.text(O::LSTComboStTab) == "Allgemeine Steuertabelle";
-    w.kiFB = betragLeerNull(h.text(LEdiKiFB));
-    w.stFreibetrag = betragLeerNull(h.text(LEdiStFB));
-    w.gebJahr = GebJahrDesFelds(h.text(LEdiGebJahr));
+    w.KiFB = betragLeerNull(h.text(LEdiKiFB));
+    w.StFreibetrag = betragLeerNull(h.text(LEdiStFB));
+    w.GebJahr = GebJahrDesFelds(h.text(LEdiGebJahr));
     // The relief for the elderly and the care surcharge follow the year: one
     // that cannot be is said, not taken.
-    if (GebJahrAngegeben(h.text(LEdiGebJahr)) && (w.gebJahr < 1900 || w.gebJahr > w.jahr)) {
-        throw ConversionError("Geburtsjahr: bitte ein Jahr von 1900 bis " + std::to_string(w.jahr) + " eingeben");
+    if (GebJahrAngegeben(h.text(LEdiGebJahr)) && (w.GebJahr < 1900 || w.GebJahr > w.Jahr)) {
+        throw ConversionError("Geburtsjahr: bitte ein Jahr von 1900 bis " + std::to_string(w.Jahr) + " eingeben");
     }
 
-    w.zvArt = o.text(O::ZVComboArt);
-    w.zvPStGrenze = BetragAusText(o.text(O::ZVVEdiPSt));
-    w.zvMax56 = betragNull(o.text(O::ZVVEdiMax56));
-    w.zvSatzAG = BetragAusText(o.text(O::ZVVEdiPAGA));
-    w.zvSatzAN = BetragAusText(o.text(O::ZVVEdiPANA));
-    w.sanierungsgeldSatz = BetragAusText(o.text(O::ZVVEdiSanGeld));
-    w.zvUmlage = janein(IstJa(o.text(O::ZVComboZusUml)));
+    w.ZVArt = o.text(O::ZVComboArt);
+    w.ZVPStGrenze = BetragAusText(o.text(O::ZVVEdiPSt));
+    w.ZVMax56 = betragNull(o.text(O::ZVVEdiMax56));
+    w.ZVSatzAG = BetragAusText(o.text(O::ZVVEdiPAGA));
+    w.ZVSatzAN = BetragAusText(o.text(O::ZVVEdiPANA));
+    w.SanierungsgeldSatz = BetragAusText(o.text(O::ZVVEdiSanGeld));
+    w.ZVUmlage = janein(IstJa(o.text(O::ZVComboZusUml)));
     w.zvHaupt = h.text(ComboZV) != "keine";
     w.zvHochrechnen = IstJa(o.text(O::ZVComboHochr));
 
-    w.vbMax = betragNull(o.text(O::SVVEdiVBMax));
+    w.VBMax = betragNull(o.text(O::SVVEdiVBMax));
     // The pension block's fields count only with pension benefits.
     if (w.vbBlock()) {
-        w.vbBeginnJahr = StrToInt(o.text(O::VBVEdiJahr));
-        w.vbMonate = StrToInt(o.text(O::VBVEdiMonate));
-        w.vbErsterVers = betragNull(o.text(O::VBVEdiErsterVers));
-        w.vbEinmal = BetragAusText(o.text(O::VBVEdiEB));
+        w.VBBeginnJahr = StrToInt(o.text(O::VBVEdiJahr));
+        w.VBMonate = StrToInt(o.text(O::VBVEdiMonate));
+        w.VBErsterVers = betragNull(o.text(O::VBVEdiErsterVers));
+        w.VBEinmal = BetragAusText(o.text(O::VBVEdiEB));
     }
 
-    w.bavArt = MapBAVArt(o.text(O::AVCombo1Art));
-    w.bavBetrag = BetragAusText(o.text(O::AVVEdiAG1));
-    w.bavAN = BetragAusText(o.text(O::AVVEdiAN1));
-    w.bavStFrei = MapBAVStFrei(o.text(O::AVCombo1StFrei));
-    w.bavZus1800 = janein(o.text(O::AVCombo1ZStFrei) == "zusätzlich 1800 Euro");
-    w.bavPauschal = BetragAusText(o.text(O::AVVEdi1Pst));
-    w.bavMonatlich = janein(o.text(O::AVCombo1AnsatzSt) == "monatlich");
+    w.BAVArt = MapBAVArt(o.text(O::AVCombo1Art));
+    w.BAVBetrag = BetragAusText(o.text(O::AVVEdiAG1));
+    w.BAVAN = BetragAusText(o.text(O::AVVEdiAN1));
+    w.BAVStFrei = MapBAVStFrei(o.text(O::AVCombo1StFrei));
+    w.BAVZus1800 = janein(o.text(O::AVCombo1ZStFrei) == "zusätzlich 1800 Euro");
+    w.BAVPauschal = BetragAusText(o.text(O::AVVEdi1Pst));
+    w.BAVMonatlich = janein(o.text(O::AVCombo1AnsatzSt) == "monatlich");
 
-    w.atz = IstJa(o.text(O::ATZComboJaNein));
-    if (w.atz) {
-        w.atzAufstockung = BetragAusText(o.text(O::ATZLxVEdiAufst));
-        w.atzAufstRV = BetragAusText(o.text(O::ATZneuAufstRV));
+    w.ATZ = janein(IstJa(o.text(O::ATZComboJaNein)));
+    if (w.ATZ == 1) {
+        w.ATZAufstockung = BetragAusText(o.text(O::ATZLxVEdiAufst));
+        w.ATZAufstRV = BetragAusText(o.text(O::ATZneuAufstRV));
         const std::string& manuell = o.text(O::ATZmanReg);
         w.atzRegelManuell = !manuell.empty() && manuell != "0,00";
-        w.atzRegelentgelt = BetragAusText(w.atzRegelManuell ? manuell : o.text(O::ATZLabRegEnt));
+        w.ATZRegelentgelt = BetragAusText(w.atzRegelManuell ? manuell : o.text(O::ATZLabRegEnt));
     }
 
     w.nettoModus = h[LEdiNetto].tag == 1;

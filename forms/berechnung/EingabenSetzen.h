@@ -7,9 +7,9 @@
 
 namespace lx {
 
-// Every input the driver owns, from the values read from the windows; the
-// care children stay the care-children step's and the garnishment correction
-// the garnishment step's.
+// The month of `w` with the rules that combine the windows' switches
+// (BerechnungsEingaben.h) applied; the care children stay the care-children
+// step's and the garnishment correction the garnishment step's.
 Monatseingaben MonatseingabenAus(const BerechnungsEingaben& w);
 
 // The month's inputs into the engine: lg.SetEingaben(MonatseingabenAus(w)).

@@ -16,17 +16,12 @@ namespace lx {
 
 namespace {
 
-bool zvHochrechnen(const ProgrammZustand& p)
-{
-    return p.opt.text(Opt::ZVComboHochr) == "ja";
-}
-
 // The scheme's part is grossed up only where there is a scheme: otherwise the
 // difference of target and first net is the marked items' deductions, which
 // would move the regular gross for items of other kinds.
-bool zvAnteilHochrechnen(const ProgrammZustand& p)
+bool zvAnteilHochrechnen(const BerechnungsEingaben& w)
 {
-    return zvHochrechnen(p) && p.haupt.text(Haupt::ComboZV) != "keine";
+    return w.zvHochrechnen && w.zvHaupt;
 }
 
 // Puts the rows taken out back when the comparison ends, also by an error.
@@ -103,7 +98,7 @@ void SetzeBruttosummen(TLohnGehalt& lg, const Bruttosummen& b)
     lg.SetZVBrutto(b[kZVBrutto]);
 }
 
-Currency PrepareNettoHochrechnung(ProgrammZustand& p)
+Currency PrepareNettoHochrechnung(ProgrammZustand& p, const BerechnungsEingaben& w)
 {
     erfass::ActErfSichern(p);
     const ZeilenZurueck zurueck(p);
@@ -123,7 +118,7 @@ Currency PrepareNettoHochrechnung(ProgrammZustand& p)
     // The birth year and the pension-benefit ceiling are the fields the
     // driver has just given the working engine; the copy keeps them.
     KopieVorgaben vorgaben = BruttoVorgaben(b, b[kZVBrutto]);
-    vorgaben.zvKeine = zvHochrechnen(p);
+    vorgaben.zvKeine = w.zvHochrechnen;
     EingabenKopieren(p.LohnGehalt, p.LohnGehalt2, vorgaben);
     p.LohnGehalt2.Berechnen();
     return NettoBrutto(p.LohnGehalt2, b[kGesamtbrutto]);
@@ -198,24 +193,24 @@ HochrechnungsErgebnis Hochrechnen(TLohnGehalt& lg, const std::vector<Lohnart>& z
     return e;
 }
 
-void ActNettoHochrechnung(ProgrammZustand& p)
+void ActNettoHochrechnung(ProgrammZustand& p, const BerechnungsEingaben& w)
 {
-    ActNettoHochrechnung(p, NettoBrutto);
+    ActNettoHochrechnung(p, w, NettoBrutto);
 }
 
-void ActNettoHochrechnung(ProgrammZustand& p, const NettoFunktion& netto)
+void ActNettoHochrechnung(ProgrammZustand& p, const BerechnungsEingaben& w, const NettoFunktion& netto)
 {
     p.FNTHochrechnung = 1;
     const std::vector<Lohnart> zeilen = p.erfass.zeilen;
     const HochrechnungsErgebnis e = Hochrechnen(
         p.LohnGehalt, zeilen,
-        [&p] {
-            const Currency vergleich = PrepareNettoHochrechnung(p);
+        [&p, &w] {
+            const Currency vergleich = PrepareNettoHochrechnung(p, w);
             const auto& ntZeilen = p.haupt[Haupt::LiBoUniversal].items;
             return HochrechnungsZiel{vergleich,
                                      {zeilenBetrag(ntZeilen, 0), zeilenBetrag(ntZeilen, 1), zeilenBetrag(ntZeilen, 2)}};
         },
-        zvAnteilHochrechnen(p), netto);
+        zvAnteilHochrechnen(w), netto);
     // The scheme's taxable part stays in the regular sum for the payslip.
     p.NTSummeLfd = e.summen.lfd;
     p.haupt.text(Haupt::LEdiBrutto) = formatAmount(e.iteration.brutto);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "BerechnungsEingaben.h"
 #include "Currency.h"
 #include "EingabenKopieren.h"
 #include "Gehaltsroutinen.h"
@@ -34,9 +35,10 @@ void SetzeBruttosummen(TLohnGehalt& lg, const Bruttosummen& b);
 
 // Takes the net-marked rows out (their payments summed by kind into the three
 // sums and LiBoUniversal), copies the working engine's inputs with the totals
-// of the rest into the second engine, computes it and puts the rows back.
+// of the rest into the second engine (without the scheme where the run's
+// inputs `w` gross its share up), computes it and puts the rows back.
 // Returns the comparison net.
-Currency PrepareNettoHochrechnung(ProgrammZustand& p);
+Currency PrepareNettoHochrechnung(ProgrammZustand& p, const BerechnungsEingaben& w);
 
 // The trial gross G set into the engine as the total gross, with the tax, SV
 // and supplementary-pension totals of the rows where each net-marked payment is its amount plus its
@@ -76,9 +78,9 @@ HochrechnungsErgebnis Hochrechnen(TLohnGehalt& lg, const std::vector<Lohnart>& z
                                   const NettoFunktion& netto);
 
 // The driver's step for net-marked items (after it has set every input of the
-// working engine): the iteration, G and n into the gross and net fields, the
-// gross-up flag set, the message when the target was not reached.
-void ActNettoHochrechnung(ProgrammZustand& p);
-void ActNettoHochrechnung(ProgrammZustand& p, const NettoFunktion& netto);
+// working engine from `w`): the iteration, G and n into the gross and net
+// fields, the gross-up flag set, the message when the target was not reached.
+void ActNettoHochrechnung(ProgrammZustand& p, const BerechnungsEingaben& w);
+void ActNettoHochrechnung(ProgrammZustand& p, const BerechnungsEingaben& w, const NettoFunktion& netto);
 
 }  // namespace lx

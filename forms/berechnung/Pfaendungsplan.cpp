@@ -30,14 +30,14 @@ Currency PfaendungsKorrektur(const std::vector<PfaendungsZeile>& zeilen, int jah
 PfaendungsPlan PlanePfaendung(const BerechnungsEingaben& w)
 {
     PfaendungsPlan plan;
-    const bool an = w.pfaendung == 1;
+    const bool an = w.Pfaendung == 1;
     for (const PfaendungsZeile& z : w.pfdZeilen) {
         if (z.marke != "x") plan.sonderflag = true;
     }
-    if (an && w.pfdEntUmwNein && w.bavAN != 0_cur && w.bavArt != BAVArt::Keine) plan.sonderflag = true;
-    if (an && w.zvArt != "keine") plan.sonderflag = true;
+    if (an && w.pfdEntUmwNein && w.BAVAN != 0_cur && w.BAVArt != BAVArt::Keine) plan.sonderflag = true;
+    if (an && w.ZVArt != "keine") plan.sonderflag = true;
     // A sum of zero is passed as it is: nothing of the pay is exempt then.
-    if (an && plan.sonderflag) plan.korrektur = PfaendungsKorrektur(w.pfdZeilen, w.jahr, w.monat);
+    if (an && plan.sonderflag) plan.korrektur = PfaendungsKorrektur(w.pfdZeilen, w.Jahr, w.Monat);
     plan.sonderberechnung = an && plan.sonderflag;
     plan.berechnePfaendung = an && (!plan.sonderflag || w.pfdBruttomethode);
     return plan;

@@ -58,13 +58,16 @@ PfaendungsEingaben PfaendungsBerichtEingaben(const ProgrammZustand& p)
 
 class Sonderrechnung {
 public:
-    Sonderrechnung(ProgrammZustand& p, const SonderNettoErsatz& ersatz) : p_(p), lg2_(p.LohnGehalt2), ersatz_(ersatz) {}
+    Sonderrechnung(ProgrammZustand& p, const BerechnungsEingaben& w, const SonderNettoErsatz& ersatz)
+        : p_(p), w_(w), lg2_(p.LohnGehalt2), ersatz_(ersatz)
+    {
+    }
 
     void run()
     {
         const std::size_t eintraege = p_.erfass.zeilen.size();
         const PfaendbareZeilen reduziert =
-            ReduziereZeilen(p_.erfass.zeilen, p_.opt[Opt::PfdLView].rows, p_.LohnGehalt.FJahr, p_.LohnGehalt.FMonat);
+            ReduziereZeilen(p_.erfass.zeilen, w_.pfdZeilen, p_.LohnGehalt.FJahr, p_.LohnGehalt.FMonat);
         p_.erfass.zeilen = reduziert.zeilen;
         erfass::ActNTBrutti(p_);
         Kopieren();
@@ -74,7 +77,7 @@ public:
         // wanted net (the running pay in the first row): its garnishable
         // parts are computed as in gross mode, so a month garnishes alike
         // whichever way it was entered.
-        BruttoModus(p_.haupt[Haupt::LEdiNetto].tag == 1);
+        BruttoModus(w_.nettoModus);
         lg2_.BerechnePfaendung();
         ActNPfaendungsabrechnung(eintraege);
     }
@@ -89,36 +92,22 @@ private:
         p_.abr[Abr::LiBoPfd].items = NettoPfaendungsabrechnung(lg2_, ein);
     }
 
-    bool entUmwNein() const { return p_.opt.text(Opt::PfdComboEntUmw) == "nein"; }
-    bool zvHaupt() const { return p_.haupt.text(Haupt::ComboZV) != "keine"; }
-    Currency zvBrutto(const Bruttosummen& b) const { return entUmwNein() ? 0_cur : b[kZVBrutto]; }
+    Currency zvBrutto(const Bruttosummen& b) const { return w_.pfdEntUmwNein ? 0_cur : b[kZVBrutto]; }
 
     Currency vergleiche(Currency n, Currency ziel) const { return ersatz_ ? ersatz_(n, ziel) : n; }
 
     void Kopieren()
     {
         const Bruttosummen& b = p_.erfass.brutto;
-        const OptionenZustand& o = p_.opt;
         KopieVorgaben v = BruttoVorgaben(b, zvBrutto(b));
-        const bool ohneVersorgung = entUmwNein();
-        v.weitere = [&o, ohneVersorgung](Monatseingaben& e) {
+        // The rest of the month is the working engine's, as the run set it.
+        v.weitere = [ohneVersorgung = w_.pfdEntUmwNein](Monatseingaben& e) {
             if (ohneVersorgung) {
                 e.BAVAN = 0_cur;
                 e.BAVArt = 0;
                 e.ZVArt = "keine";
             }
             e.ATZ = 0;
-            e.SVTageVorher = StrToInt(o.text(Opt::EBVEdiTgVor));
-            e.StAuto = o[Opt::EBChkStAuto].checked ? 1 : 0;
-            e.SVAuto = o[Opt::EBChkSVAuto].checked ? 1 : 0;
-            e.StBruttoJahr = BetragAusText(o.text(Opt::EBVEdiStJahr));
-            e.VBBruttoJahr = BetragAusText(o.text(Opt::EBVEdiVBJahr));
-            e.KVBruttoVor = BetragAusText(o.text(Opt::EBVEdiKVBrVor));
-            e.RVBruttoVor = BetragAusText(o.text(Opt::EBVEdiRVBrVor));
-            e.FBJahr = BetragAusText(o.text(Opt::LSTVEdiFBJahr));
-            e.Pfaendung = o.text(Opt::PfdComboJaNein) == "ja" ? 1 : 0;
-            e.UnterhaltPers = static_cast<Byte>(StrToInt(o.text(Opt::PfdVEdiUntPers)));
-            e.PfaendVerbleib = BetragAusText(o.text(Opt::PfdVEdiVerbleib));
         };
         EingabenKopieren(p_.LohnGehalt, lg2_, v);
     }
@@ -128,14 +117,14 @@ private:
         // As the calculation decides on its gross-up, with a flag of its own
         // started from the calculation's; in net mode the calculation has
         // grossed up where net-marked rows stand beside the running pay.
-        const bool zvHochr = p_.opt.text(Opt::ZVComboHochr) == "ja";
-        const bool zvAnteil = zvHochr && zvHaupt();
+        const bool zvHochr = w_.zvHochrechnen;
+        const bool zvAnteil = zvHochr && w_.zvHaupt;
         const bool hochrechnen =
             p_.FNTHochrechnung != 0 ||
             (!nettoModus && (zvAnteil || std::any_of(p_.erfass.zeilen.begin(), p_.erfass.zeilen.end(),
                                                      [](const Lohnart& z) { return z.flags[kNT]; })));
         if (hochrechnen) {
-            NTHochrechnen(zvHochr, zvAnteil && !entUmwNein());
+            NTHochrechnen(zvHochr, zvAnteil && !w_.pfdEntUmwNein);
         } else {
             lg2_.Berechnen();
         }
@@ -172,28 +161,28 @@ private:
     }
 
     ProgrammZustand& p_;
+    const BerechnungsEingaben& w_;
     TLohnGehalt& lg2_;
     const SonderNettoErsatz& ersatz_;
 };
 
 }  // namespace
 
-PfaendbareZeilen ReduziereZeilen(const std::vector<Lohnart>& zeilen, const std::vector<Zeile>& pfaendung, int jahr,
-                                 int monat)
+PfaendbareZeilen ReduziereZeilen(const std::vector<Lohnart>& zeilen, const std::vector<PfaendungsZeile>& pfaendung,
+                                 int jahr, int monat)
 {
     PfaendbareZeilen r;
     // the month's pay beside the Christmas bonus, which caps its exempt part up to 2021
     Currency verdienst;
-    for (const Zeile& z : pfaendung) {
-        const Currency a = BetragAusText(zelle(z, 1));
-        if (zelle(z, 2) != "WG" && a > 0_cur) verdienst += a;
+    for (const PfaendungsZeile& z : pfaendung) {
+        if (z.marke != "WG" && z.betrag > 0_cur) verdienst += z.betrag;
     }
     Currency vl;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         Lohnart z = zeilen[i];
         if (i < pfaendung.size()) {
-            const std::string& marke = zelle(pfaendung[i], 2);
-            const Currency a = BetragAusText(zelle(pfaendung[i], 1));
+            const std::string& marke = pfaendung[i].marke;
+            const Currency a = pfaendung[i].betrag;
             if (marke.empty()) continue;
             if (marke == "WG") {
                 z.betrag = PfaendbaresWeihnachtsgeld(a, jahr, monat, verdienst);
@@ -209,15 +198,15 @@ PfaendbareZeilen ReduziereZeilen(const std::vector<Lohnart>& zeilen, const std::
     return r;
 }
 
-void ActSonderberechnung(ProgrammZustand& p)
+void ActSonderberechnung(ProgrammZustand& p, const BerechnungsEingaben& w)
 {
-    ActSonderberechnung(p, {});
+    ActSonderberechnung(p, w, {});
 }
 
-void ActSonderberechnung(ProgrammZustand& p, const SonderNettoErsatz& ersatz)
+void ActSonderberechnung(ProgrammZustand& p, const BerechnungsEingaben& w, const SonderNettoErsatz& ersatz)
 {
     const ZeilenSicherung sicherung(p);
-    Sonderrechnung(p, ersatz).run();
+    Sonderrechnung(p, w, ersatz).run();
 }
 
 void ActBPfaendungsabrechnung(ProgrammZustand& p)

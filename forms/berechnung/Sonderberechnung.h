@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "BerechnungsEingaben.h"
 #include "Currency.h"
 #include "erfassung/ErfassZustand.h"
 #include "gemeinsam/Steuerelement.h"
@@ -29,16 +30,17 @@ struct PfaendbareZeilen {
     std::vector<Lohnart> zeilen;
     Currency korrektur;
 };
-PfaendbareZeilen ReduziereZeilen(const std::vector<Lohnart>& zeilen, const std::vector<Zeile>& pfaendung, int jahr,
-                                 int monat);
+PfaendbareZeilen ReduziereZeilen(const std::vector<Lohnart>& zeilen, const std::vector<PfaendungsZeile>& pfaendung,
+                                 int jahr, int monat);
 
 // Replaces the net the gross-up compares with its target; tests use it to
 // reach the limit. Arguments: the net computed and the target.
 using SonderNettoErsatz = std::function<Currency(Currency netto, Currency ziel)>;
 
-// The special calculation; run by the calculation after its computation.
-void ActSonderberechnung(ProgrammZustand& p);
-void ActSonderberechnung(ProgrammZustand& p, const SonderNettoErsatz& ersatz);
+// The special calculation from the run's inputs `w`; run by the calculation
+// after its computation.
+void ActSonderberechnung(ProgrammZustand& p, const BerechnungsEingaben& w);
+void ActSonderberechnung(ProgrammZustand& p, const BerechnungsEingaben& w, const SonderNettoErsatz& ersatz);
 
 // The gross-method report from the working engine into LiBoPfd (the special
 // calculation writes the net-method one from the second engine).

@@ -20,8 +20,8 @@ namespace lx {
 struct ProgrammZustand;
 
 // The birth year field "LEdiGebJahr": a text of fewer than four characters
-// gives no birth year, and a calculation takes the field's preset instead.
-inline constexpr int kGebJahrVorgabe = 1990;
+// gives no birth year, and a calculation takes the field's preset instead
+// (kGebJahrVorgabe, the month's preset, Monatseingaben.h).
 bool GebJahrAngegeben(std::string_view text);
 // The year the field stands for: its number, or kGebJahrVorgabe.
 int GebJahrDesFelds(std::string_view text);

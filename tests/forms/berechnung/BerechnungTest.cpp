@@ -24,17 +24,17 @@ BerechnungsEingaben eingaben(int jahr, int monat, int stKl, bool kirche, Currenc
                              const std::string& bgr = "1111")
 {
     BerechnungsEingaben w;
-    w.jahr = jahr;
-    w.monat = monat;
-    w.stKl = stKl;
-    w.bgr = bgr;
-    w.konfession = kirche ? 0 : 4;
-    w.kvSatz = jahr == 2010 ? 14.00_cur : 14.60_cur;
-    w.kvZusatz = jahr < 2015 ? 0.90_cur : jahr < 2023 ? 1.30_cur : 1.60_cur;
-    w.svTageVorher = 30 * (monat - 1);
-    w.brutto[kGesamtbrutto] = brutto;
-    w.brutto[kSteuerbrutto] = brutto;
-    w.brutto[kSVBrutto] = brutto;
+    w.Jahr = jahr;
+    w.Monat = monat;
+    w.StKl = stKl;
+    w.BGR = bgr;
+    w.Konfession = kirche ? 0 : 4;
+    w.KVSatz = jahr == 2010 ? 14.00_cur : 14.60_cur;
+    w.KVZusatz = jahr < 2015 ? 0.90_cur : jahr < 2023 ? 1.30_cur : 1.60_cur;
+    w.SVTageVorher = 30 * (monat - 1);
+    w.Gesamtbrutto = brutto;
+    w.StBrutto = brutto;
+    w.SVBrutto = brutto;
     return w;
 }
 
@@ -43,17 +43,17 @@ Currency bruttoZuNetto(const BerechnungsEingaben& w)
     TLohnGehalt lg;
     SetzeEingaben(lg, w);
     lg.Berechnen();
-    return NettoBrutto(lg, w.brutto[kGesamtbrutto]);
+    return NettoBrutto(lg, w.Gesamtbrutto);
 }
 
 // The wanted net as the first (and only) item, as the net field puts it there.
 NettoIterationErgebnis nettoZuBrutto(BerechnungsEingaben w, Currency N, TLohnGehalt& lg)
 {
-    w.brutto[kGesamtbrutto] = N;
-    w.brutto[kSteuerbrutto] = N;
-    w.brutto[kSVBrutto] = N;
+    w.Gesamtbrutto = N;
+    w.StBrutto = N;
+    w.SVBrutto = N;
     SetzeEingaben(lg, w);
-    return NettoZuBrutto(lg, N, false, w.stKl == 6);
+    return NettoZuBrutto(lg, N, false, w.StKl == 6);
 }
 
 TEST(Berechnung, RoundTripGrossNetGross)
@@ -98,10 +98,10 @@ TEST(Berechnung, TrialComputedAgainNoLongerStallsTheSearch)
     // 1.670,19 gives 1.295,46; halving alone reaches 1.670,15 (net 1.295,50)
     // and steps to it again until computation 300.
     BerechnungsEingaben w = eingaben(2024, 3, 1, true, 1670.19_cur);
-    w.kvZusatz = 1.30_cur;
+    w.KVZusatz = 1.30_cur;
     ASSERT_EQ(bruttoZuNetto(w), 1295.46_cur);
     BerechnungsEingaben stehen = w;
-    stehen.brutto[kGesamtbrutto] = stehen.brutto[kSteuerbrutto] = stehen.brutto[kSVBrutto] = 1670.15_cur;
+    stehen.Gesamtbrutto = stehen.StBrutto = stehen.SVBrutto = 1670.15_cur;
     ASSERT_EQ(bruttoZuNetto(stehen), 1295.50_cur);
     TLohnGehalt lg;
     const NettoIterationErgebnis e = nettoZuBrutto(w, 1295.46_cur, lg);
@@ -109,7 +109,7 @@ TEST(Berechnung, TrialComputedAgainNoLongerStallsTheSearch)
     EXPECT_LT(e.berechnungen, 100);
     EXPECT_EQ(e.netto, 1295.46_cur);
     BerechnungsEingaben gefunden = w;
-    gefunden.brutto[kGesamtbrutto] = gefunden.brutto[kSteuerbrutto] = gefunden.brutto[kSVBrutto] = e.brutto;
+    gefunden.Gesamtbrutto = gefunden.StBrutto = gefunden.SVBrutto = e.brutto;
     EXPECT_EQ(bruttoZuNetto(gefunden), 1295.46_cur) << formatAmount(e.brutto);
 }
 
@@ -125,8 +125,8 @@ TEST(Berechnung, NetToGrossFoundGrossComputesBackToTheNet)
 TEST(Berechnung, NetToGrossSetsTheTrialAsTotalGrossForTheGarnishment)
 {
     BerechnungsEingaben w = eingaben(2024, 3, 1, false, 2000.00_cur);
-    w.pfaendung = 1;
-    w.unterhaltPers = 0;
+    w.Pfaendung = 1;
+    w.UnterhaltPers = 0;
     w.pfdZeilen = {{2000.00_cur, "x"}};
     TLohnGehalt lg;
     const NettoIterationErgebnis e = nettoZuBrutto(w, 2000.00_cur, lg);
@@ -151,101 +151,25 @@ struct Aufzeichnung {
     }
     void merke(const char* name, Currency wert) { merke(name, formatAmount(wert, 4)); }
     void merke(const char* name, int wert) { merke(name, std::to_string(wert)); }
+    void merke(const char* name, std::string_view wert) { merke(name, std::string(wert)); }
 };
 
-#define LX_SETTER(name, typ) \
-    void name(typ v)         \
-    {                        \
-        auf.merke(#name, v); \
+// A recording setter for every row of the inputs' list, with the engine's
+// parameter type.
+#define LX_AUFZEICHNEN(Typ, Name, ...) \
+    void Set##Name(Typ v)              \
+    {                                  \
+        auf.merke("Set" #Name, v);     \
     }
+#define LX_AUFZEICHNEN_EIGEN(Typ, Parameter, Name, ...) LX_AUFZEICHNEN(Parameter, Name)
 
 struct Aufzeichner {
     Aufzeichnung auf;
-    LX_SETTER(SetRechtskreis, int)
-    LX_SETTER(SetJahr, int)
-    LX_SETTER(SetMonat, int)
-    void SetBGR(std::string_view v) { auf.merke("SetBGR", std::string(v)); }
-    LX_SETTER(SetGebJahr, int)
-    LX_SETTER(SetGleitzone, int)
-    LX_SETTER(SetRVVoll, int)
-    LX_SETTER(SetPKVNachSVBrutto, int)
-    LX_SETTER(SetMiniRVPflicht, int)
-    LX_SETTER(SetKVBes, int)
-    LX_SETTER(SetRVBes, int)
-    LX_SETTER(SetAVBes, int)
-    LX_SETTER(SetPVBes, int)
-    LX_SETTER(SetKVZusatz, Currency)
-    LX_SETTER(SetKVSatz, Currency)
-    LX_SETTER(SetPKV, int)
-    LX_SETTER(SetSVTage, int)
-    LX_SETTER(SetStTage, int)
-    LX_SETTER(SetSVTageVorher, int)
-    LX_SETTER(SetPVZuschlag, int)
-    LX_SETTER(SetPVKinder, int)
-    LX_SETTER(SetSachsen, int)
-    LX_SETTER(SetPKVBeitrag, Currency)
-    LX_SETTER(SetPPVBeitrag, Currency)
-    LX_SETTER(SetMehrfach, int)
-    LX_SETTER(SetBruttoAnderer, Currency)
-    LX_SETTER(SetStBrutto, Currency)
-    LX_SETTER(SetStBruttoEB, Currency)
-    LX_SETTER(SetStBruttoLMJ, Currency)
-    LX_SETTER(SetGesamtbrutto, Currency)
-    LX_SETTER(SetSVBrutto, Currency)
-    LX_SETTER(SetSVBruttoEB, Currency)
-    LX_SETTER(SetZVBrutto, Currency)
-    LX_SETTER(SetStKl, int)
-    LX_SETTER(SetKammer, int)
-    LX_SETTER(SetKRV, int)
-    LX_SETTER(SetKonfession, int)
-    LX_SETTER(SetBundesland, int)
-    LX_SETTER(SetErmKiSt, int)
-    LX_SETTER(SetLZZ, int)
-    LX_SETTER(SetKiFB, Currency)
-    LX_SETTER(SetStFreibetrag, Currency)
-    LX_SETTER(SetPKPV, Currency)
-    LX_SETTER(SetFaktor, Currency)
-    LX_SETTER(SetStAuto, int)
-    LX_SETTER(SetSVAuto, int)
-    LX_SETTER(SetStBruttoJahr, Currency)
-    LX_SETTER(SetVBBruttoJahr, Currency)
-    LX_SETTER(SetFBJahr, Currency)
-    LX_SETTER(SetKVBruttoVor, Currency)
-    LX_SETTER(SetRVBruttoVor, Currency)
-    LX_SETTER(SetVB, int)
-    LX_SETTER(SetVBMax, Currency)
-    LX_SETTER(SetVBBrutto, Currency)
-    LX_SETTER(SetVBBruttoEB, Currency)
-    LX_SETTER(SetVBErsterVers, Currency)
-    LX_SETTER(SetVBEinmal, Currency)
-    LX_SETTER(SetVBBeginnJahr, int)
-    LX_SETTER(SetVBMonate, int)
-    LX_SETTER(SetBAVArt, int)
-    LX_SETTER(SetBAVStFrei, int)
-    LX_SETTER(SetBAVZus1800, int)
-    LX_SETTER(SetBAVMonatlich, int)
-    LX_SETTER(SetBAVBetrag, Currency)
-    LX_SETTER(SetBAVAN, Currency)
-    LX_SETTER(SetBAVPauschal, Currency)
-    void SetZVArt(std::string_view v) { auf.merke("SetZVArt", std::string(v)); }
-    LX_SETTER(SetZVUmlage, int)
-    LX_SETTER(SetZVPStGrenze, Currency)
-    LX_SETTER(SetZVMax56, Currency)
-    LX_SETTER(SetSanierungsgeldSatz, Currency)
-    LX_SETTER(SetZVSatzAG, Currency)
-    LX_SETTER(SetZVSatzAN, Currency)
-    LX_SETTER(SetU1Satz, Currency)
-    LX_SETTER(SetU2Satz, Currency)
-    LX_SETTER(SetATZ, int)
-    LX_SETTER(SetATZAufstockung, Currency)
-    LX_SETTER(SetATZAufstRV, Currency)
-    LX_SETTER(SetATZRegelentgelt, Currency)
-    LX_SETTER(SetPfaendung, int)
-    LX_SETTER(SetUnterhaltPers, int)
-    LX_SETTER(SetPfaendVerbleib, Currency)
+    LX_MONATSEINGABEN(LX_AUFZEICHNEN, LX_AUFZEICHNEN_EIGEN, LX_AUFZEICHNEN)
 };
 
-#undef LX_SETTER
+#undef LX_AUFZEICHNEN
+#undef LX_AUFZEICHNEN_EIGEN
 
 std::ptrdiff_t stelle(const Aufzeichnung& a, const std::string& name)
 {
@@ -257,7 +181,7 @@ TEST(Berechnung, SettersFollowTheCallingContractAndSetEveryInput)
 {
     for (bool atz : {false, true}) {
         BerechnungsEingaben w = eingaben(2024, 3, 4, true, 3000.00_cur);
-        w.atz = atz;
+        w.ATZ = atz ? 1 : 0;
         Aufzeichner a;
         SetzeMonatseingaben(a, MonatseingabenAus(w));
         const Aufzeichnung& r = a.auf;
@@ -270,93 +194,28 @@ TEST(Berechnung, SettersFollowTheCallingContractAndSetEveryInput)
         for (const char* vorher : {"SetGleitzone", "SetVB", "SetBGR", "SetMonat", "SetMehrfach", "SetBruttoAnderer"}) {
             EXPECT_LT(stelle(r, vorher), stelle(r, "SetSVBrutto")) << vorher;
         }
-        // Every setter of the driver's inputs, once each.
-        const std::vector<std::string> alle = {"SetRechtskreis",
-                                               "SetJahr",
-                                               "SetMonat",
-                                               "SetBGR",
-                                               "SetGebJahr",
-                                               "SetGleitzone",
-                                               "SetRVVoll",
-                                               "SetPKVNachSVBrutto",
-                                               "SetMiniRVPflicht",
-                                               "SetKVBes",
-                                               "SetRVBes",
-                                               "SetAVBes",
-                                               "SetPVBes",
-                                               "SetKVZusatz",
-                                               "SetKVSatz",
-                                               "SetPKV",
-                                               "SetSVTage",
-                                               "SetStTage",
-                                               "SetSVTageVorher",
-                                               "SetPVZuschlag",
-                                               "SetSachsen",
-                                               "SetPKVBeitrag",
-                                               "SetPPVBeitrag",
-                                               "SetMehrfach",
-                                               "SetBruttoAnderer",
-                                               "SetStBrutto",
-                                               "SetStBruttoEB",
-                                               "SetStBruttoLMJ",
-                                               "SetGesamtbrutto",
-                                               "SetSVBrutto",
-                                               "SetSVBruttoEB",
-                                               "SetZVBrutto",
-                                               "SetStKl",
-                                               "SetKammer",
-                                               "SetKRV",
-                                               "SetKonfession",
-                                               "SetBundesland",
-                                               "SetErmKiSt",
-                                               "SetLZZ",
-                                               "SetKiFB",
-                                               "SetStFreibetrag",
-                                               "SetPKPV",
-                                               "SetFaktor",
-                                               "SetStAuto",
-                                               "SetSVAuto",
-                                               "SetStBruttoJahr",
-                                               "SetVBBruttoJahr",
-                                               "SetFBJahr",
-                                               "SetKVBruttoVor",
-                                               "SetRVBruttoVor",
-                                               "SetVB",
-                                               "SetVBMax",
-                                               "SetVBBrutto",
-                                               "SetVBBruttoEB",
-                                               "SetVBErsterVers",
-                                               "SetVBEinmal",
-                                               "SetVBBeginnJahr",
-                                               "SetVBMonate",
-                                               "SetBAVArt",
-                                               "SetBAVStFrei",
-                                               "SetBAVZus1800",
-                                               "SetBAVMonatlich",
-                                               "SetBAVBetrag",
-                                               "SetBAVAN",
-                                               "SetBAVPauschal",
-                                               "SetZVArt",
-                                               "SetZVUmlage",
-                                               "SetZVPStGrenze",
-                                               "SetZVMax56",
-                                               "SetSanierungsgeldSatz",
-                                               "SetZVSatzAG",
-                                               "SetZVSatzAN",
-                                               "SetU1Satz",
-                                               "SetU2Satz",
-                                               "SetATZ",
-                                               "SetPfaendung",
-                                               "SetUnterhaltPers",
-                                               "SetPfaendVerbleib"};
+        // Every setter of the driver's inputs, once each; those of partial
+        // retirement's amounts only with it.
+        std::vector<std::string> alle;
+        std::vector<std::string> mitATZ;
+#define LX_NAME(Typ, Name, ...) alle.emplace_back("Set" #Name);
+#define LX_NAME_EIGEN(Typ, Parameter, Name, ...) LX_NAME(Typ, Name)
+#define LX_NAME_MIT_ATZ(Typ, Name, ...) mitATZ.emplace_back("Set" #Name);
+        LX_MONATSEINGABEN(LX_NAME, LX_NAME_EIGEN, LX_NAME_MIT_ATZ)
+#undef LX_NAME
+#undef LX_NAME_EIGEN
+#undef LX_NAME_MIT_ATZ
+        // The care children are the care-children step's.
+        std::erase(alle, "SetPVKinder");
+        EXPECT_EQ(stelle(r, "SetPVKinder"), -1);
         for (const std::string& name : alle) {
             const auto n = std::count(r.aufrufe.begin(), r.aufrufe.end(), name);
             EXPECT_EQ(n, 1) << name;
         }
-        for (const char* name : {"SetATZAufstockung", "SetATZAufstRV", "SetATZRegelentgelt"}) {
+        for (const std::string& name : mitATZ) {
             EXPECT_EQ(std::count(r.aufrufe.begin(), r.aufrufe.end(), name), atz ? 1 : 0) << name;
         }
-        EXPECT_EQ(r.aufrufe.size(), alle.size() + (atz ? 3 : 0));
+        EXPECT_EQ(r.aufrufe.size(), alle.size() + (atz ? mitATZ.size() : 0));
     }
 }
 
@@ -383,56 +242,56 @@ TEST(Berechnung, SetterRulesOnTheRealEngine)
              EXPECT_EQ(g.FVBEinmal, 0_cur);
              EXPECT_EQ(g.FMehrfach, 0);
          }},
-        {"private without subsidy", [](BerechnungsEingaben& w) { w.kvBes = 5; },
+        {"private without subsidy", [](BerechnungsEingaben& w) { w.KVBes = 5; },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FPKV, 1); }},
-        {"private, employer pays", [](BerechnungsEingaben& w) { w.kvBes = 3; },
+        {"private, employer pays", [](BerechnungsEingaben& w) { w.KVBes = 3; },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FPKV, 2); }},
-        {"private, employee pays", [](BerechnungsEingaben& w) { w.kvBes = 4; },
+        {"private, employee pays", [](BerechnungsEingaben& w) { w.KVBes = 4; },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FPKV, 2); }},
-        {"voluntary", [](BerechnungsEingaben& w) { w.kvBes = 2; }, [](const LohnEingaben& g) { EXPECT_EQ(g.FPKV, 0); }},
+        {"voluntary", [](BerechnungsEingaben& w) { w.KVBes = 2; }, [](const LohnEingaben& g) { EXPECT_EQ(g.FPKV, 0); }},
         {"special table West", [](BerechnungsEingaben& w) { w.allgemeineTabelle = false; },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FKRV, 2); }},
-        {"general table East", [](BerechnungsEingaben& w) { w.rechtskreis = 0; },
+        {"general table East", [](BerechnungsEingaben& w) { w.Rechtskreis = 0; },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FKRV, 1); }},
         {"2009 special table",
          [](BerechnungsEingaben& w) {
-             w.jahr = 2009;
+             w.Jahr = 2009;
              w.allgemeineTabelle = false;
          },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FKRV, 1); }},
         {"2009 general table East",
          [](BerechnungsEingaben& w) {
-             w.jahr = 2009;
-             w.rechtskreis = 0;
+             w.Jahr = 2009;
+             w.Rechtskreis = 0;
          },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FKRV, 0); }},
         {"own tax premium",
          [](BerechnungsEingaben& w) {
              w.pkpvWieSV = false;
-             w.pkpv = 123.45_cur;
+             w.PKPV = 123.45_cur;
          },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FPKPV, 123.45_cur); }},
         {"multiple employment",
          [](BerechnungsEingaben& w) {
-             w.mehrfach = true;
-             w.bruttoAnderer = 800.00_cur;
+             w.Mehrfach = 1;
+             w.BruttoAnderer = 800.00_cur;
          },
          [](const LohnEingaben& g) {
              EXPECT_EQ(g.FMehrfach, 1);
              EXPECT_EQ(g.FBruttoAnderer, 800.00_cur);
          }},
-        {"multiple employment without other gross", [](BerechnungsEingaben& w) { w.mehrfach = true; },
+        {"multiple employment without other gross", [](BerechnungsEingaben& w) { w.Mehrfach = 1; },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FMehrfach, 0); }},
-        {"other gross without multiple employment", [](BerechnungsEingaben& w) { w.bruttoAnderer = 800.00_cur; },
+        {"other gross without multiple employment", [](BerechnungsEingaben& w) { w.BruttoAnderer = 800.00_cur; },
          [](const LohnEingaben& g) { EXPECT_EQ(g.FBruttoAnderer, 0_cur); }},
         {"pension block",
          [](BerechnungsEingaben& w) {
-             w.brutto[kVBBrutto] = 500.00_cur;
-             w.brutto[kVBBruttoEB] = 50.00_cur;
-             w.vbBeginnJahr = 2010;
-             w.vbMonate = 6;
-             w.vbErsterVers = 480.00_cur;
-             w.vbEinmal = 20.00_cur;
+             w.VBBrutto = 500.00_cur;
+             w.VBBruttoEB = 50.00_cur;
+             w.VBBeginnJahr = 2010;
+             w.VBMonate = 6;
+             w.VBErsterVers = 480.00_cur;
+             w.VBEinmal = 20.00_cur;
          },
          [](const LohnEingaben& g) {
              EXPECT_EQ(g.FVBBrutto, 500.00_cur);
@@ -444,8 +303,8 @@ TEST(Berechnung, SetterRulesOnTheRealEngine)
          }},
         {"pension fields without pension benefits",
          [](BerechnungsEingaben& w) {
-             w.vbBeginnJahr = 2010;
-             w.vbErsterVers = 480.00_cur;
+             w.VBBeginnJahr = 2010;
+             w.VBErsterVers = 480.00_cur;
          },
          [](const LohnEingaben& g) {
              EXPECT_EQ(g.FVBBeginnJahr, 2005);
@@ -453,8 +312,8 @@ TEST(Berechnung, SetterRulesOnTheRealEngine)
          }},
         {"deferred compensation of no kind",
          [](BerechnungsEingaben& w) {
-             w.bavBetrag = 100.00_cur;
-             w.bavAN = 50.00_cur;
+             w.BAVBetrag = 100.00_cur;
+             w.BAVAN = 50.00_cur;
          },
          [](const LohnEingaben& g) {
              EXPECT_EQ(g.FBAVBetrag, 0_cur);
@@ -462,9 +321,9 @@ TEST(Berechnung, SetterRulesOnTheRealEngine)
          }},
         {"deferred compensation",
          [](BerechnungsEingaben& w) {
-             w.bavArt = 2;
-             w.bavBetrag = 100.00_cur;
-             w.bavAN = 50.00_cur;
+             w.BAVArt = 2;
+             w.BAVBetrag = 100.00_cur;
+             w.BAVAN = 50.00_cur;
          },
          [](const LohnEingaben& g) {
              EXPECT_EQ(g.FBAVArt, 2);
@@ -473,8 +332,8 @@ TEST(Berechnung, SetterRulesOnTheRealEngine)
          }},
         {"factor in class 4",
          [](BerechnungsEingaben& w) {
-             w.stKl = 4;
-             w.faktor = 0.950_cur;
+             w.StKl = 4;
+             w.Faktor = 0.950_cur;
          },
          [](const LohnEingaben& g) {
              EXPECT_EQ(g.FFaktor, 0.950_cur);
@@ -503,40 +362,40 @@ TEST(Berechnung, ChecksAtTheirBoundaries)
         {"presets", [](BerechnungsEingaben&) {}, std::nullopt},
         {"pension with first payment",
          [](BerechnungsEingaben& w) {
-             w.brutto[kVBBrutto] = 500.00_cur;
-             w.vbErsterVers = 500.00_cur;
+             w.VBBrutto = 500.00_cur;
+             w.VBErsterVers = 500.00_cur;
          },
          std::nullopt},
         {"pension fund with pension digit 0",
          [](BerechnungsEingaben& w) {
-             w.rvBes = 2;
-             w.bgr = "1011";
+             w.RVBes = 2;
+             w.BGR = "1011";
          },
          std::nullopt},
         {"individual scheme with employee rate",
          [](BerechnungsEingaben& w) {
-             w.zvArt = "individuell";
-             w.zvSatzAN = 1.00_cur;
+             w.ZVArt = "individuell";
+             w.ZVSatzAN = 1.00_cur;
          },
          std::nullopt},
         {"tax class 0 and one tax day",
          [](BerechnungsEingaben& w) {
-             w.stKl = 0;
-             w.stTage = 1;
+             w.StKl = 0;
+             w.StTage = 1;
          },
          std::nullopt},
-        {"tax days 31", [](BerechnungsEingaben& w) { w.stTage = 31; },
+        {"tax days 31", [](BerechnungsEingaben& w) { w.StTage = 31; },
          Stopp{"Steuertage: \"31\" ist kein gültiger Wert (1 bis 30)", 0, "LSTVEdiStTage"}},
-        {"earlier SV days 330", [](BerechnungsEingaben& w) { w.svTageVorher = 330; }, std::nullopt},
+        {"earlier SV days 330", [](BerechnungsEingaben& w) { w.SVTageVorher = 330; }, std::nullopt},
         {"pension months 0 with pension",
          [](BerechnungsEingaben& w) {
-             w.brutto[kVBBrutto] = 500.00_cur;
-             w.vbErsterVers = 500.00_cur;
-             w.vbMonate = 0;
+             w.VBBrutto = 500.00_cur;
+             w.VBErsterVers = 500.00_cur;
+             w.VBMonate = 0;
          },
          Stopp{"Zahl der Monate, für die Versorgungsbezug gezahlt wird: \"0\" ist kein gültiger Wert (1 bis 12)", 5,
                "VBVEdiMonate"}},
-        {"pension months 0 without pension", [](BerechnungsEingaben& w) { w.vbMonate = 0; }, std::nullopt},
+        {"pension months 0 without pension", [](BerechnungsEingaben& w) { w.VBMonate = 0; }, std::nullopt},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -600,46 +459,46 @@ TEST(Berechnung, GarnishmentFlagAndWhatRuns)
              w.pfdZeilen.push_back({100.00_cur, ""});
          },
          {true, 0_cur, false, false}},
-        {"on, all marks x", [](BerechnungsEingaben& w) { w.pfaendung = 1; }, {false, 0_cur, false, true}},
+        {"on, all marks x", [](BerechnungsEingaben& w) { w.Pfaendung = 1; }, {false, 0_cur, false, true}},
         {"on, Christmas bonus, net method",
          [](BerechnungsEingaben& w) {
-             w.pfaendung = 1;
+             w.Pfaendung = 1;
              w.pfdZeilen.push_back({1200.00_cur, "WG"});
          },
          {true, 705.00_cur, true, false}},
         {"on, Christmas bonus, gross method",
          [](BerechnungsEingaben& w) {
-             w.pfaendung = 1;
+             w.Pfaendung = 1;
              w.pfdBruttomethode = true;
              w.pfdZeilen.push_back({1200.00_cur, "WG"});
          },
          {true, 705.00_cur, true, true}},
         {"on, only marks x and a scheme: the sum itself, zero",
          [](BerechnungsEingaben& w) {
-             w.pfaendung = 1;
-             w.zvArt = "VBL";
+             w.Pfaendung = 1;
+             w.ZVArt = "VBL";
          },
          {true, 0_cur, true, false}},
-        {"off, a scheme", [](BerechnungsEingaben& w) { w.zvArt = "VBL"; }, {false, 0_cur, false, false}},
+        {"off, a scheme", [](BerechnungsEingaben& w) { w.ZVArt = "VBL"; }, {false, 0_cur, false, false}},
         {"on, deferred compensation not considered",
          [](BerechnungsEingaben& w) {
-             w.pfaendung = 1;
-             w.bavArt = 1;
-             w.bavAN = 50.00_cur;
+             w.Pfaendung = 1;
+             w.BAVArt = 1;
+             w.BAVAN = 50.00_cur;
          },
          {true, 0_cur, true, false}},
         {"on, deferred compensation considered",
          [](BerechnungsEingaben& w) {
-             w.pfaendung = 1;
+             w.Pfaendung = 1;
              w.pfdEntUmwNein = false;
-             w.bavArt = 1;
-             w.bavAN = 50.00_cur;
+             w.BAVArt = 1;
+             w.BAVAN = 50.00_cur;
          },
          {false, 0_cur, false, true}},
         {"on, employee amount of no kind",
          [](BerechnungsEingaben& w) {
-             w.pfaendung = 1;
-             w.bavAN = 50.00_cur;
+             w.Pfaendung = 1;
+             w.BAVAN = 50.00_cur;
          },
          {false, 0_cur, false, true}},
     };

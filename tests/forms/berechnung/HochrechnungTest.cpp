@@ -13,6 +13,7 @@
 #include "LxMath.h"
 #include "Nettobetrag.h"
 #include "ProgrammZustand.h"
+#include "berechnung/EingabenLesen.h"
 #include "berechnung/EingabenSetzen.h"
 #include "berechnung/Hochrechnung.h"
 #include "erfassung/Erfassung.h"
@@ -136,7 +137,7 @@ TEST_F(HochrechnungTest, AllowanceOnTopOfASalary)
     Abrechnung gehalt;
     BruttoNetto(gehalt, {}, {kGehalt});
 
-    ActNettoHochrechnung(p);
+    ActNettoHochrechnung(p, LeseEingaben(p));
 
     EXPECT_EQ(p.FNTHochrechnung, 1);
     EXPECT_EQ(Feld(Haupt::LEdiNetto), gehalt.netto + 150.00_cur) << "comparison net of the salary alone plus 150,00";
@@ -213,7 +214,7 @@ TEST_F(HochrechnungTest, GrossUpEqualsTheOrdinaryItemsItFound)
                 Einrichten(f, zeilen);
                 const Currency start = p.erfass.brutto[kGesamtbrutto];
 
-                ActNettoHochrechnung(p);
+                ActNettoHochrechnung(p, LeseEingaben(p));
 
                 Abrechnung ordentlich;
                 BruttoNetto(ordentlich, f, s.ordentlich);
@@ -297,7 +298,7 @@ TEST_F(HochrechnungTest, NetFallingBackAsTheGrossRises)
         p.LohnGehalt = TLohnGehalt{};
         p.LohnGehalt2 = TLohnGehalt{};
         Einrichten(f.f, f.zeilen);
-        ActNettoHochrechnung(p);
+        ActNettoHochrechnung(p, LeseEingaben(p));
         EXPECT_EQ(Feld(Haupt::LEdiBrutto), f.brutto);
         EXPECT_EQ(Feld(Haupt::LEdiNetto), f.netto);
         EXPECT_EQ(p.LohnGehalt.GegebeneEingaben().FGesamtbrutto, f.brutto) << "the engine holds the result";
@@ -312,7 +313,7 @@ TEST_F(HochrechnungTest, LoneNetItemEndsWhereNetToGrossEnds)
         SCOPED_TRACE(formatAmount(n));
         p.LohnGehalt = TLohnGehalt{};
         Einrichten({}, {zeile("Zulage", n, "xx...x.")});
-        ActNettoHochrechnung(p);
+        ActNettoHochrechnung(p, LeseEingaben(p));
 
         TLohnGehalt lg;
         SetzeEingaben(lg, {}, BerechneBrutto({zeile("Zulage", n, "xx.....")}, false));
@@ -357,7 +358,7 @@ TEST_F(HochrechnungTest, CarriersOfTheMarkedKinds)
         Einrichten({}, f.zeilen);
         const Bruttosummen b = p.erfass.brutto;
         int berechnungen = 0;
-        ActNettoHochrechnung(p, [&](const TLohnGehalt& lg, Currency G) {
+        ActNettoHochrechnung(p, LeseEingaben(p), [&](const TLohnGehalt& lg, Currency G) {
             const LohnEingaben& e = lg.GegebeneEingaben();
             const Currency lfd = e.FStBrutto - b[kSteuerbrutto];
             const Currency eb = e.FStBruttoEB - b[kSteuerbruttoEB];
@@ -408,7 +409,7 @@ TEST_F(HochrechnungTest, MarkedRowsMoveOnlyTheTotalsTheyCountIn)
         Einrichten({.zvArt = f.zv ? "VBL" : "keine"}, zeilen);
         const Bruttosummen b = p.erfass.brutto;
         int bewegt = 0;
-        ActNettoHochrechnung(p, [&](const TLohnGehalt& lg, Currency G) {
+        ActNettoHochrechnung(p, LeseEingaben(p), [&](const TLohnGehalt& lg, Currency G) {
             const LohnEingaben& e = lg.GegebeneEingaben();
             const Currency d = G - b[kGesamtbrutto];
             if (d != 0_cur) ++bewegt;
@@ -430,7 +431,7 @@ TEST_F(HochrechnungTest, MarkedRowsMoveOnlyTheTotalsTheyCountIn)
     // The free item's gross is its net.
     p.LohnGehalt = TLohnGehalt{};
     Einrichten({}, {kGehalt, zeile("Fahrgeld", 60.00_cur, ".....x.")});
-    ActNettoHochrechnung(p);
+    ActNettoHochrechnung(p, LeseEingaben(p));
     EXPECT_EQ(Feld(Haupt::LEdiBrutto), 2060.00_cur);
 }
 
@@ -440,7 +441,7 @@ TEST_F(HochrechnungTest, NetMarkedBenefitInKindLeavesTheComparisonAndAddsNothing
     Abrechnung gehalt;
     BruttoNetto(gehalt, {}, {kGehalt});
 
-    EXPECT_EQ(PrepareNettoHochrechnung(p), gehalt.netto);
+    EXPECT_EQ(PrepareNettoHochrechnung(p, LeseEingaben(p)), gehalt.netto);
     EXPECT_EQ(Universal(), (std::vector<std::string>{"0", "0", "0"}));
     EXPECT_EQ(SummeNTBetraege(p, 0_cur), 0_cur);
     EXPECT_EQ(p.erfass.zeilen.size(), 2u);
@@ -451,7 +452,7 @@ TEST_F(HochrechnungTest, SumsOfTheEntryRows)
     Einrichten({}, {kGehalt, zeile("Zulage", 1234.56_cur, "xx...x."), zeile("Bonus", 12.50_cur, "xx.x.x."),
                     zeile("Abfindung", 1500000.00_cur, "x...xx."), zeile("Kost", 99.00_cur, "xx...x.", kSachbezug)});
     EXPECT_EQ(SummeNTBetraege(p, 10.00_cur), 10.00_cur + 1234.56_cur + 12.50_cur + 1500000.00_cur);
-    PrepareNettoHochrechnung(p);
+    PrepareNettoHochrechnung(p, LeseEingaben(p));
     EXPECT_EQ(Universal(), (std::vector<std::string>{"1234,56", "12,5", "1500000"}));
     EXPECT_EQ(p.NTSummeEBZ, 12.50_cur);
     EXPECT_EQ(p.NTSummeLMJ, 1500000.00_cur);
@@ -463,10 +464,10 @@ TEST_F(HochrechnungTest, SumsOfTheEntryRows)
 TEST_F(HochrechnungTest, LoopRulesUpToTheLimit)
 {
     Einrichten({.stKl = 6}, {kGehalt, zeile("AT-Zulage", 150.00_cur, "xx...x.")});
-    const Currency ziel = PrepareNettoHochrechnung(p) + 150.00_cur;
+    const Currency ziel = PrepareNettoHochrechnung(p, LeseEingaben(p)) + 150.00_cur;
     std::vector<Currency> versuche = {p.erfass.brutto[kGesamtbrutto] + 150.00_cur};
     erfass::ActBrutti(p);
-    ActNettoHochrechnung(p, [&](const TLohnGehalt&, Currency G) {
+    ActNettoHochrechnung(p, LeseEingaben(p), [&](const TLohnGehalt&, Currency G) {
         if (G != versuche.front()) versuche.push_back(G);
         return ziel + 1.00_cur;
     });
@@ -498,7 +499,7 @@ TEST_F(HochrechnungTest, SchemeGrossUpWithoutNetMarkedRows)
     Abrechnung ohne;
     BruttoNetto(ohne, {}, zeilen);
 
-    ActNettoHochrechnung(p);
+    ActNettoHochrechnung(p, LeseEingaben(p));
 
     EXPECT_EQ(p.LohnGehalt2.FZVArt, "keine");
     EXPECT_EQ(Feld(Haupt::LEdiNetto), ohne.netto);
@@ -513,7 +514,7 @@ TEST_F(HochrechnungTest, SchemeSwitchWithoutSchemeLeavesTheRegularGross)
     Einrichten({}, {kGehalt, zeile("Bonus", 300.00_cur, "xx.x.x.")});
     p.opt.text(Opt::ZVComboHochr) = "ja";
     ASSERT_EQ(p.haupt.text(Haupt::ComboZV), "keine");
-    ActNettoHochrechnung(p);
+    ActNettoHochrechnung(p, LeseEingaben(p));
     EXPECT_TRUE(dialoge.aufrufe.empty());
     EXPECT_EQ(p.NTSummeLfd, 0_cur);
     EXPECT_EQ(p.LohnGehalt.GegebeneEingaben().FStBrutto, 2000.00_cur);

@@ -17,6 +17,7 @@
 #include "ProgrammZustand.h"
 #include "berechnung/Berechnungslauf.h"
 #include "berechnung/EingabenKopieren.h"
+#include "berechnung/EingabenLesen.h"
 #include "berechnung/Hochrechnung.h"
 #include "berechnung/NettoIteration.h"
 #include "berechnung/Sonderberechnung.h"
@@ -38,6 +39,13 @@ std::string Zeile44(std::string_view label, Currency wert)
 Zeile Pfd(const char* name, const char* betrag, const char* marke)
 {
     return {.cells = {name, betrag, marke}};
+}
+
+// The same row as the run reads it.
+PfaendungsZeile PfdZeile(const char* name, const char* betrag, const char* marke)
+{
+    (void)name;
+    return {BetragAusText(betrag), marke};
 }
 
 TEST(ReduziereZeilen, GarnishablePartsByMark)
@@ -69,9 +77,9 @@ TEST(ReduziereZeilen, GarnishablePartsByMark)
         const std::string text = formatAmount(f.betrag);
         const std::string fall = std::string(f.marke) + " " + text + " " + std::to_string(f.monat) + "/" +
                                  std::to_string(f.jahr) + " beside " + gehaltText;
-        const PfaendbareZeilen r =
-            ReduziereZeilen({gehalt, z}, {Pfd("Gehalt", gehaltText.c_str(), "x"), Pfd("Zeile", text.c_str(), f.marke)},
-                            f.jahr, f.monat);
+        const PfaendbareZeilen r = ReduziereZeilen(
+            {gehalt, z}, {PfdZeile("Gehalt", gehaltText.c_str(), "x"), PfdZeile("Zeile", text.c_str(), f.marke)},
+            f.jahr, f.monat);
         EXPECT_EQ(r.korrektur, 0_cur) << fall;
         if (!f.erwartet) {
             EXPECT_EQ(r.zeilen, std::vector<Lohnart>{gehalt}) << fall;
@@ -87,10 +95,11 @@ TEST(ReduziereZeilen, AllVLRowsMakeTheCorrection)
     const std::vector<Lohnart> zeilen = {{.name = "Gehalt", .betrag = 2000.00_cur},
                                          {.name = "VL-Abzug", .betrag = -(40.00_cur), .typ = kAbzug},
                                          {.name = "VL-Abzug", .betrag = -(20.00_cur), .typ = kAbzug}};
-    const PfaendbareZeilen r = ReduziereZeilen(
-        zeilen,
-        {Pfd("Gehalt", "2.000,00", "x"), Pfd("VL-Abzug", "-40,00", "VL-Abzug"), Pfd("VL-Abzug", "-20,00", "VL-Abzug")},
-        2024, 3);
+    const PfaendbareZeilen r =
+        ReduziereZeilen(zeilen,
+                        {PfdZeile("Gehalt", "2.000,00", "x"), PfdZeile("VL-Abzug", "-40,00", "VL-Abzug"),
+                         PfdZeile("VL-Abzug", "-20,00", "VL-Abzug")},
+                        2024, 3);
     EXPECT_EQ(r.korrektur, 60.00_cur);
     EXPECT_EQ(r.zeilen, zeilen);
 }
@@ -99,12 +108,13 @@ TEST(ReduziereZeilen, ListsOfDifferentLength)
 {
     const std::vector<Lohnart> zeilen = {{.name = "Urlaubsgeld", .betrag = 500.00_cur},
                                          {.name = "Weihnachtsgeld", .betrag = 1200.00_cur}};
-    const Zeile leer = Pfd("Urlaubsgeld", "500,00", "");
+    const PfaendungsZeile leer = PfdZeile("Urlaubsgeld", "500,00", "");
     EXPECT_EQ(ReduziereZeilen(zeilen, {}, 2024, 12).zeilen, zeilen) << "an empty list reduces nothing";
     EXPECT_EQ(ReduziereZeilen(zeilen, {leer}, 2024, 12).zeilen, std::vector<Lohnart>{zeilen[1]})
         << "a row without garnishment row stays";
     const PfaendbareZeilen lang = ReduziereZeilen(
-        zeilen, {leer, Pfd("Weihnachtsgeld", "1.200,00", "WG"), Pfd("VL-Abzug", "-40,00", "VL-Abzug")}, 2024, 12);
+        zeilen, {leer, PfdZeile("Weihnachtsgeld", "1.200,00", "WG"), PfdZeile("VL-Abzug", "-40,00", "VL-Abzug")}, 2024,
+        12);
     ASSERT_EQ(lang.zeilen.size(), 1u);
     EXPECT_EQ(lang.zeilen[0].betrag, 450.00_cur);
     EXPECT_EQ(lang.korrektur, 0_cur) << "a garnishment row without entry row takes nothing";
@@ -222,7 +232,7 @@ TEST_F(SonderberechnungTest, GarnishmentListShorterEmptyOrLonger)
     const std::vector<Lohnart> zeilen = p.erfass.zeilen;
     for (const Liste& l : listen) {
         p.opt[Opt::PfdLView].rows = l.rows;
-        ActSonderberechnung(p);
+        ActSonderberechnung(p, LeseEingaben(p));
         EXPECT_EQ(p.LohnGehalt2.FGesamtbrutto, l.gesamt) << l.name;
         EXPECT_EQ(p.erfass.zeilen, zeilen) << l.name;
         EXPECT_EQ(Berichtszeile("Pfändungsbrutto"), Zeile44("Pfändungsbrutto", l.gesamt)) << l.name;
@@ -235,7 +245,7 @@ TEST_F(SonderberechnungTest, RowsComeBackWhenATextIsNoNumber)
     Zeile("Urlaubsgeld", "400,00");
     const ErfassZustand vorher = p.erfass;
     p.opt.text(Opt::PfdVEdiUntPers) = "zwei";
-    EXPECT_THROW(ActSonderberechnung(p), ConversionError);
+    EXPECT_THROW(ActSonderberechnung(p, LeseEingaben(p)), ConversionError);
     EXPECT_EQ(p.erfass.zeilen, vorher.zeilen);
     EXPECT_EQ(p.erfass.brutto, vorher.brutto);
 }
@@ -376,7 +386,7 @@ TEST_F(SonderberechnungTest, WorkingEngineAndMainWindowUntouched)
         const ErfassZustand erfass = p.erfass;
         const Byte flag = p.FNTHochrechnung;
 
-        ActSonderberechnung(p);
+        ActSonderberechnung(p, LeseEingaben(p));
 
         EXPECT_TRUE(static_cast<const LohnEingaben&>(p.LohnGehalt) == eingaben) << was;
         EXPECT_TRUE(static_cast<const LohnErgebnisse&>(p.LohnGehalt) == ergebnisse) << was;
@@ -440,7 +450,7 @@ TEST_F(SonderberechnungTest, SchemesShareGrossedUpAsWithItsOwnRows)
 
                 // The rows of the share, from the reduced rows' computation.
                 const PfaendbareZeilen reduziert =
-                    ReduziereZeilen(e.zeilen, q.opt[Opt::PfdLView].rows, q.LohnGehalt.FJahr, q.LohnGehalt.FMonat);
+                    ReduziereZeilen(e.zeilen, LeseEingaben(q).pfdZeilen, q.LohnGehalt.FJahr, q.LohnGehalt.FMonat);
                 std::vector<Lohnart> zeilen = reduziert.zeilen;
                 const Bruttosummen ohne = BerechneBrutto(zeilen, false);
                 TLohnGehalt mitSchema;
@@ -538,13 +548,13 @@ TEST_F(SonderberechnungTest, SearchesThatMissTheTargetSayWhich)
     const auto einDarueber = [](Currency, Currency ziel) { return ziel + 1.00_cur; };
     Enter(Haupt::LEdiNetto, "2.000,00");
     d.leeren();
-    ActSonderberechnung(p, einDarueber);
+    ActSonderberechnung(p, LeseEingaben(p), einDarueber);
     Enter(Haupt::LEdiBrutto, "2.500,00");
     Zeile("Zulage", "150,00", kBezug, true);
     Rechnen();
     d.leeren();
     Bericht().clear();
-    ActSonderberechnung(p, einDarueber);
+    ActSonderberechnung(p, LeseEingaben(p), einDarueber);
     EXPECT_EQ(d.texte(Art::Information),
               (std::vector<std::string>{"Hochr.in Sonderber. nach 300 Schritten abgebrochen"}));
     EXPECT_FALSE(Bericht().empty()) << "the run goes on with the last trial";
