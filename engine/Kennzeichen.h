@@ -54,6 +54,12 @@ enum class BAVSteuer : std::uint8_t { Nr63 = 1, AllesSteuerfrei = 2, NichtsSteue
 // reference value paid or not paid.
 enum class VBModus : std::uint8_t { Keiner = 0, Abfuehren = 1, NichtAbfuehren = 2 };
 
+// Church tax (FKonfession, MapKonfession): the confession, "nein" when not liable.
+enum class Konfession : std::uint8_t { Ev = 0, Rk = 1, EvRk = 2, RkEv = 3, Keine = 4 };
+
+// The levies the payslip's employer list shows ("Umlage 1 / Umlage 2").
+enum class Umlagen : std::uint8_t { NurU2 = 0, U1UndU2 = 1, Keine = 2 };
+
 // The private-insurance status the wage tax takes (FPKV).
 enum class PKVStatus : std::uint8_t { Gesetzlich = 0, PrivatOhneZuschuss = 1, PrivatMitZuschuss = 2 };
 
@@ -73,10 +79,10 @@ constexpr PKVStatus PKVStatusFuer(std::uint8_t kvBes)
 }
 
 template <class E>
-concept Kennzeichen =
-    std::same_as<E, KVZiffer> || std::same_as<E, RVZiffer> || std::same_as<E, AVZiffer> || std::same_as<E, PVZiffer> ||
-    std::same_as<E, Besonderheit> || std::same_as<E, RVBesonderheit> || std::same_as<E, AVBesonderheit> ||
-    std::same_as<E, PKVStatus> || std::same_as<E, BAVArt> || std::same_as<E, BAVSteuer> || std::same_as<E, VBModus>;
+concept Kennzeichen = std::same_as<E, KVZiffer> || std::same_as<E, RVZiffer> || std::same_as<E, AVZiffer> ||
+    std::same_as<E, PVZiffer> || std::same_as<E, Besonderheit> || std::same_as<E, RVBesonderheit> ||
+    std::same_as<E, AVBesonderheit> || std::same_as<E, PKVStatus> || std::same_as<E, BAVArt> ||
+    std::same_as<E, BAVSteuer> || std::same_as<E, VBModus> || std::same_as<E, Konfession> || std::same_as<E, Umlagen>;
 
 // The number a setter takes and a field holds.
 template <Kennzeichen E>

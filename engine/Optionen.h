@@ -76,11 +76,18 @@ inline constexpr std::array<Option, 3> kBAVStFreiListe = {{
 
 // Church tax: the confession, "nein" when not liable.
 inline constexpr std::array<Option, 5> kKonfessionListe = {{
-    {"ev", 0},
-    {"rk", 1},
-    {"ev/rk", 2},
-    {"rk/ev", 3},
-    {"nein", 4},
+    {"ev", Code(Konfession::Ev)},
+    {"rk", Code(Konfession::Rk)},
+    {"ev/rk", Code(Konfession::EvRk)},
+    {"rk/ev", Code(Konfession::RkEv)},
+    {"nein", Code(Konfession::Keine)},
+}};
+
+// The levies the payslip shows; a text outside the list shows Umlage 2 only.
+inline constexpr std::array<Option, 3> kUmlagenListe = {{
+    {"Umlage 2 rechnen", Code(Umlagen::NurU2)},
+    {"U1 und U 2 rechnen", Code(Umlagen::U1UndU2)},
+    {"keine Umlage rechnen", Code(Umlagen::Keine)},
 }};
 
 // The church-tax area; the list has no entry for the default 0.

@@ -143,4 +143,13 @@ Currency TLohnGehalt::BerechnePfaendbar() const
     return std::max(pfaendbar, 0_cur);
 }
 
+Currency PfaendungsVerdienst(std::span<const PfaendungsZeile> zeilen)
+{
+    Currency verdienst;
+    for (const PfaendungsZeile& z : zeilen) {
+        if (z.marke != PfaendungsMarke::Weihnachtsgeld && z.betrag > 0_cur) verdienst += z.betrag;
+    }
+    return verdienst;
+}
+
 }  // namespace lx

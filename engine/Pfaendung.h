@@ -1,5 +1,10 @@
 #pragma once
-// Exemption table of wage garnishment and the rounding down to whole tens.
+// Exemption table of wage garnishment, the rounding down to whole tens and
+// the pay items garnishable in part.
+
+#include <cstdint>
+#include <span>
+#include <string>
 
 #include "Currency.h"
 
@@ -31,5 +36,27 @@ Currency WeihnachtsgeldFreibetrag(int jahr, int monat, Currency monatsverdienst)
 // The part that stays exempt, what the garnishable net is lowered by, and the rest.
 Currency UnpfaendbaresWeihnachtsgeld(Currency betrag, int jahr, int monat, Currency monatsverdienst);
 Currency PfaendbaresWeihnachtsgeld(Currency betrag, int jahr, int monat, Currency monatsverdienst);
+
+// The mark of a pay item in the garnishment list: how much of it is garnishable.
+enum class PfaendungsMarke : std::uint8_t {
+    Pfaendbar,       // "x": all of it
+    NichtPfaendbar,  // "": none of it
+    Weihnachtsgeld,  // "WG": beyond the Christmas bonus's exempt part
+    Ueberstunden,    // "ÜbStd.": half of it
+    VLAbzug,         // "VL-Abzug": the savings deduction, taken off the garnishable net
+    Nettoabzug,      // "Abzug", and any other text: all of it, but not marked plainly
+};
+
+// A row of the garnishment list: the pay item's name, amount and mark.
+struct PfaendungsZeile {
+    std::string bezeichnung;
+    Currency betrag;
+    PfaendungsMarke marke = PfaendungsMarke::Pfaendbar;
+    bool operator==(const PfaendungsZeile&) const = default;
+};
+
+// The month's pay beside a Christmas bonus: the positive amounts of the rows
+// not marked "WG".
+Currency PfaendungsVerdienst(std::span<const PfaendungsZeile> zeilen);
 
 }  // namespace lx

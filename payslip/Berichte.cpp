@@ -22,8 +22,7 @@ std::string titelZusatz(const std::string& druckName, const std::string& monat, 
 
 void kopf(std::vector<std::string>& z, const PfaendungsEingaben& ein)
 {
-    z.push_back("Pfändungsberechnung (" + ein.PfdComboMethode + ") " +
-                titelZusatz(ein.LEdiDruckName, ein.ComboMonat, ein.ComboJahr));
+    z.push_back("Pfändungsberechnung (" + ein.methode + ") " + titelZusatz(ein.druckName, ein.monat, ein.jahr));
     z.emplace_back(70, '_');
     z.emplace_back();
 }
@@ -131,8 +130,8 @@ std::vector<std::string> NettoPfaendungsabrechnung(const TLohnGehalt& lg2, const
 
     Currency q = PfaendbaresNetto(lg2);
     Currency v;
-    for (const PfaendungsListenZeile& p : ein.zeilen) {
-        if (p.marke == "VL-Abzug") v += BetragAusText(p.betrag);
+    for (const PfaendungsZeile& p : ein.zeilen) {
+        if (p.marke == PfaendungsMarke::VLAbzug) v += p.betrag;
     }
     if (v < 0_cur) {
         q += v;
@@ -160,21 +159,16 @@ std::vector<std::string> BruttoPfaendungsabrechnung(const TLohnGehalt& lg, const
 
     Currency q = PfaendbaresNetto(lg);
     if (!lg.FPfaendKorrektur.isZero()) {
-        Currency verdienst;
-        for (const PfaendungsListenZeile& p : ein.zeilen) {
-            const Currency a = BetragAusText(p.betrag);
-            if (p.marke != "WG" && a > 0_cur) verdienst += a;
-        }
-        for (const PfaendungsListenZeile& p : ein.zeilen) {
-            if (p.marke.empty()) {
-                z.push_back(FormatAbrZeile(p.bezeichnung, -BetragAusText(p.betrag)));
-            } else if (p.marke == "ÜbStd.") {
-                z.push_back(FormatAbrZeile("1/2 Überstunden", -UeberstundenHaelfte(BetragAusText(p.betrag))));
-            } else if (p.marke == "WG") {
+        const Currency verdienst = PfaendungsVerdienst(ein.zeilen);
+        for (const PfaendungsZeile& p : ein.zeilen) {
+            if (p.marke == PfaendungsMarke::NichtPfaendbar) {
+                z.push_back(FormatAbrZeile(p.bezeichnung, -p.betrag));
+            } else if (p.marke == PfaendungsMarke::Ueberstunden) {
+                z.push_back(FormatAbrZeile("1/2 Überstunden", -UeberstundenHaelfte(p.betrag)));
+            } else if (p.marke == PfaendungsMarke::Weihnachtsgeld) {
                 // The exempt part, as the correction below takes it off.
-                z.push_back(FormatAbrZeile(
-                    "Weihnachtsgeld",
-                    -UnpfaendbaresWeihnachtsgeld(BetragAusText(p.betrag), lg.FJahr, lg.FMonat, verdienst)));
+                z.push_back(FormatAbrZeile("Weihnachtsgeld",
+                                           -UnpfaendbaresWeihnachtsgeld(p.betrag, lg.FJahr, lg.FMonat, verdienst)));
             }
         }
         q -= lg.FPfaendKorrektur;
@@ -197,7 +191,7 @@ ATZZusatzbeitrag ATZZusatzbeitragFuer(const TLohnGehalt& lg)
 std::vector<std::string> ATZAbrechnung(const TLohnGehalt& lg, const ATZEingaben& ein)
 {
     std::vector<std::string> z;
-    z.push_back("Altersteilzeitberechnung " + titelZusatz(ein.LEdiDruckName, ein.ComboMonat, ein.ComboJahr));
+    z.push_back("Altersteilzeitberechnung " + titelZusatz(ein.druckName, ein.monat, ein.jahr));
     z.emplace_back(70, '_');
     z.emplace_back();
     z.emplace_back("Grundlage: ab 01.07.2004 (Regelarbeitsentgelt)");
@@ -205,8 +199,8 @@ std::vector<std::string> ATZAbrechnung(const TLohnGehalt& lg, const ATZEingaben&
     if (lg.FATZ == 0) return z;
 
     for (const ATZZeile& p : ein.zeilen) {
-        std::string zeile = FormatAbrZeile(p.bezeichnung, p.teilzeit, true);
-        if (p.aufstocken == "nein") zeile += "  nicht aufstocken";
+        std::string zeile = FormatAbrZeile(p.bezeichnung, p.teilzeit);
+        if (!p.aufstocken) zeile += "  nicht aufstocken";
         z.push_back(std::move(zeile));
     }
     z.emplace_back();

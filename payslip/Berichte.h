@@ -1,14 +1,15 @@
 #pragma once
 // The garnishment reports (net and gross method) and the partial-retirement
 // report: texts of 44-character lines under a title, built from an engine's
-// fields and the rows of the options dialog's lists. Pure: they return the
-// lines for the payslip window's hidden lists.
+// fields and the rows of the options dialog's lists as codes and amounts.
+// Pure: they return the lines for the payslip window's hidden lists.
 
 #include <string>
 #include <vector>
 
 #include "Currency.h"
 #include "Gehaltsroutinen.h"
+#include "Pfaendung.h"
 
 namespace lx {
 
@@ -17,20 +18,15 @@ namespace lx {
 std::string FormatAbrZeile(std::string_view label, std::string_view wert, bool geld, bool negativ = false);
 std::string FormatAbrZeile(std::string_view label, Currency wert);
 
-// One row of the garnishment list: caption, amount text, mark ("x", "",
-// "WG", "ÜbStd.", "VL-Abzug", "Abzug").
-struct PfaendungsListenZeile {
-    std::string bezeichnung;
-    std::string betrag;
-    std::string marke;
-};
-
+// What the garnishment reports print beside the engine: the method's name,
+// the print name (may be empty), the month's name and the year as the windows
+// show them, and the rows of the garnishment list.
 struct PfaendungsEingaben {
-    std::string PfdComboMethode;  // "Nettomethode" or "Bruttomethode"
-    std::string LEdiDruckName;    // print name, may be empty
-    std::string ComboMonat;
-    std::string ComboJahr;
-    std::vector<PfaendungsListenZeile> zeilen;
+    std::string methode;
+    std::string druckName;
+    std::string monat;
+    std::string jahr;
+    std::vector<PfaendungsZeile> zeilen;
 };
 
 // Net method, from the second engine after the special calculation.
@@ -43,19 +39,18 @@ std::vector<std::string> BruttoPfaendungsabrechnung(const TLohnGehalt& lg, const
 // his insurer beyond the subsidy.
 Currency PfaendbaresNetto(const TLohnGehalt& lg);
 
-// One row of the partial-retirement list: caption, top-up choice ("ja" or
-// "nein"), part-time and full-time amount texts.
+// One row of the partial-retirement list: its caption, whether it is topped
+// up and its part-time amount.
 struct ATZZeile {
     std::string bezeichnung;
-    std::string aufstocken;
-    std::string teilzeit;
-    std::string vollzeit;
+    bool aufstocken = true;
+    Currency teilzeit;
 };
 
 struct ATZEingaben {
-    std::string LEdiDruckName;
-    std::string ComboMonat;
-    std::string ComboJahr;
+    std::string druckName;
+    std::string monat;
+    std::string jahr;
     std::vector<ATZZeile> zeilen;
 };
 

@@ -1,6 +1,7 @@
 #include "Detailabrechnung.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "AmountText.h"
 #include "Beitragsrundung.h"
@@ -22,12 +23,6 @@ bool mitEinmalbezug(const TLohnGehalt& lg)
     return lg.FStBruttoEB > 0_cur || lg.FStBruttoLMJ > 0_cur || lg.FSVBruttoEB > 0_cur;
 }
 
-// Name of a supplementary scheme: `text`, or the own name of an individual scheme.
-std::string zvName(const DetailEingaben& ein, const std::string& text)
-{
-    return ein.ZVComboArt == "individuell" ? ein.ZVEdiNameIndZV : text;
-}
-
 std::string jaNein(bool ja)
 {
     return ja ? "ja" : "nein";
@@ -45,31 +40,31 @@ struct Laufwerte {
 Laufwerte laufwerte(const TLohnGehalt& lg, const DetailEingaben& ein)
 {
     Laufwerte w;
-    w.e = BetragAusText(ein.gesamtbrutto);
-    const bool netto = ein.LEdiNettoTag == 1;
-    const bool hoch = ein.FNTHochrechnung == 1;
-    // The gross field is read only where it counts: a plain gross run does not need it.
-    const Currency b = (netto || hoch) ? BetragAusText(ein.LEdiBrutto) : 0_cur;
+    w.e = ein.gesamtbrutto;
+    const bool netto = ein.nettoModus;
+    const bool hoch = ein.hochgerechnet;
+    // The gross field counts only where the run found the gross.
+    const Currency b = (netto || hoch) ? ein.brutto : 0_cur;
     if (hoch) {
         // What the grossed-up gross holds beyond the payments listed (the
         // net-marked ones at their net amounts): so the items marked "GBr"
         // add up to the gross shown.
         Currency gelistet;
         for (const Posten& p : ein.posten) {
-            if (p.art == Postenart::Zahlung) gelistet += BetragAusText(p.betrag);
+            if (p.art == Postenart::Zahlung) gelistet += p.betrag;
         }
         w.d = b - gelistet;
         w.differenz = !w.d.isZero();
     }
     // The top-up is paid in every mode and counts once, as without a gross-up.
     w.m = ((netto || hoch) ? b : w.e) + lg.FATZAufstBetrag;
-    w.g = (hoch || (netto && !b.isZero()) || lg.FATZ == 1) ? formatAmount(w.m) : ein.gesamtbrutto;
+    w.g = formatAmount((hoch || (netto && !b.isZero()) || lg.FATZ == 1) ? w.m : w.e);
     return w;
 }
 
 void kopf(std::vector<std::string>& z, const DetailEingaben& ein)
 {
-    const std::string datum = ein.ComboMonat + " " + ein.ComboJahr;
+    const std::string datum = ein.monat + " " + ein.jahr;
     const std::size_t laenge = Zeichenzahl(datum);
     z.push_back(std::string(kAbrechnungsTitel) + std::string(laenge < 78 ? 78 - laenge : 0, ' ') + datum);
     z.push_back(std::string(95, '_'));
@@ -83,13 +78,11 @@ void postenZeilen(std::vector<std::string>& z, const DetailEingaben& ein)
     for (const Posten& p : ein.posten) {
         if (p.art == Postenart::Abzug) continue;
         unsigned marken = p.art == Postenart::Zahlung ? kGBr : 0u;
-        if (p.lst == "x") marken |= kLSt;
-        if (p.sv == "x") marken |= kSoV;
-        if (p.zv == "x") marken |= kZuV;
-        if (p.eb == "x") marken |= kEBZ;
-        if (p.lmj == "x") marken |= kLMJ;
-        if (p.nt == "x") marken |= kNet;
-        if (p.vb == "x") marken |= kVBz;
+        const std::pair<bool, Markierung> spalten[] = {{p.lst, kLSt}, {p.sv, kSoV}, {p.zv, kZuV}, {p.eb, kEBZ},
+                                                       {p.lmj, kLMJ}, {p.nt, kNet}, {p.vb, kVBz}};
+        for (const auto& [markiert, spalte] : spalten) {
+            if (markiert) marken |= spalte;
+        }
         z.push_back(WertZeile(p.bezeichnung, p.betrag) + MarkZellen(marken, true));
     }
 }
@@ -112,8 +105,7 @@ Currency rvSatzAG(const TLohnGehalt& lg)
 }
 
 // Rows 6 to 21: gross, deductions of the engine, net and the subsidies.
-void hauptblock(std::vector<std::string>& z, const TLohnGehalt& lg, const DetailEingaben& ein, const Laufwerte& w,
-                Currency netto)
+void hauptblock(std::vector<std::string>& z, const TLohnGehalt& lg, const Laufwerte& w, Currency netto)
 {
     z.emplace_back();
     z.push_back(WertZeile("Gesamtbrutto", w.g));
@@ -154,7 +146,9 @@ void hauptblock(std::vector<std::string>& z, const TLohnGehalt& lg, const Detail
     if (lg.FPVBes == Besonderheit::FreiwilligSelbstzahler) z.push_back(WertZeile("Freiw. PV AG-Anteil", lg.FPVAG));
     if (lg.FPVBes == Besonderheit::PrivatSelbstzahler) z.push_back(WertZeile("Private PV AG-Anteil", lg.FPVAG));
     if (lg.FRVBes != RVBesonderheit::Keine) {
-        if (ein.LxEdiBGR == "1011") z.emplace_back();
+        if (lg.FBGRKV == KVZiffer::Allgemein && lg.FBGRRV == RVZiffer::Keine && lg.FBGRAV == AVZiffer::Voll &&
+            lg.FBGRPV == PVZiffer::Voll)
+            z.emplace_back();
         if (lg.FRVBes == RVBesonderheit::VersorgungswerkFirmenzahler)
             z.push_back(WertZeile("RV Vers.werk Gesamt", -(lg.FRVAN + lg.FRVAG)));
         z.push_back(WertZeile("RV Vers.werk AG-Anteil", lg.FRVAG));
@@ -167,17 +161,16 @@ Currency abzugsZeilen(std::vector<std::string>& z, const TLohnGehalt& lg, const 
     Currency t;
     for (const Posten& p : ein.posten) {
         if (p.art != Postenart::Abzug) continue;
-        const Currency betrag = BetragAusText(p.betrag);
         if (t.isZero()) z.emplace_back();
         z.push_back(WertZeile(p.bezeichnung, p.betrag));
-        t -= betrag;
+        t -= p.betrag;
     }
-    if (lg.FZVAN > 0_cur && ein.ZVComboArt != "keine") {
-        z.push_back(WertZeile(zvName(ein, ein.ZVComboArt) + " - AN-Anteil", -lg.FZVAN) + SatzNachLuecke(lg.FZVSatzAN));
+    if (lg.FZVAN > 0_cur && ein.zv) {
+        z.push_back(WertZeile(ein.zv->optionen + " - AN-Anteil", -lg.FZVAN) + SatzNachLuecke(lg.FZVSatzAN));
         t += lg.FZVAN;
     }
     if (lg.FBAVAN > 0_cur) {
-        z.push_back(WertZeile(ein.AVCombo1Art, -lg.FBAVAN));
+        z.push_back(WertZeile(ein.bavArt, -lg.FBAVAN));
         t += lg.FBAVAN;
     }
     return t;
@@ -188,20 +181,20 @@ void zusatzPosten(std::vector<std::string>& z, const TLohnGehalt& lg, const Deta
 {
     if (w.differenz) {
         unsigned marken = kGBr | kLSt | kSoV;
-        if (ein.NTSummeEBZ > 0_cur) marken |= kEBZ;
-        if (ein.NTSummeLMJ > 0_cur) marken |= kLMJ;
+        if (ein.ntSummeEBZ > 0_cur) marken |= kEBZ;
+        if (ein.ntSummeLMJ > 0_cur) marken |= kLMJ;
         z.push_back(WertZeile("Nettolohndifferenz", w.d) + MarkZellen(marken, false));
     }
-    if (ein.ZVComboArt != "keine") {
-        const std::string n = zvName(ein, ein.ComboZV);
+    if (ein.zv) {
+        const std::string& n = ein.zv->haupt;
         if (lg.FZVStPfl > 0_cur) z.push_back(WertZeile(n + "-steuerpflichtig", lg.FZVStPfl) + MarkZellen(kLSt, false));
         z.push_back(WertZeile(n + "-sozialvers.pfl.", lg.FZVSVPfl) + MarkZellen(kSoV, false));
     }
     if (lg.FBAVArt != BAVArt::Keine) {
-        for (auto& zeile : BAVPostenZeilen(lg, ein.AVCombo1Art)) z.push_back(std::move(zeile));
+        for (auto& zeile : BAVPostenZeilen(lg, ein.bavArt)) z.push_back(std::move(zeile));
     }
     if (lg.FATZ == 1) {
-        z.push_back(WertZeile("ATZ-Aufst. " + ein.ATZLxVEdiAufst + " %", lg.FATZAufstBetrag) + MarkZellen(kGBr, false));
+        z.push_back(WertZeile("ATZ-Aufst. " + ein.atzAufstockung + " %", lg.FATZAufstBetrag) + MarkZellen(kGBr, false));
     }
 }
 
@@ -228,8 +221,8 @@ std::vector<std::string> linkeListe(const TLohnGehalt& lg, const DetailEingaben&
     }
     l.push_back(linksZeile("Arbeitslosenversicherung", lg.FAVAG + lg.FAVAGEB, "    " + SatzText(lg.FAVSatz)));
     l.push_back(linksZeile("Pflegeversicherung", lg.FPVAG + lg.FPVAGEB, "    " + PVSatzText(lg)));
-    if (ein.SVComboUmlage != "keine Umlage rechnen") {
-        if (ein.SVComboUmlage == "U1 und U 2 rechnen") {
+    if (ein.umlagen != Umlagen::Keine) {
+        if (ein.umlagen == Umlagen::U1UndU2) {
             l.push_back(linksZeile("Umlage 1", lg.FU1, "    " + SatzText(lg.FU1Satz)));
             s += lg.FU1;
         }
@@ -241,11 +234,11 @@ std::vector<std::string> linkeListe(const TLohnGehalt& lg, const DetailEingaben&
     }
     s += lg.FInsolvenz;
     if (lg.FBAVBetrag > 0_cur) {
-        l.push_back(linksZeile(ein.AVCombo1Art + " AG", lg.FBAVBetrag, kNeunLeer));
+        l.push_back(linksZeile(ein.bavArt + " AG", lg.FBAVBetrag, kNeunLeer));
         s += lg.FBAVBetrag;
     }
-    if (ein.ZVComboArt != "keine") {
-        const std::string p = zvName(ein, ein.ZVComboArt) + " - ";
+    if (ein.zv) {
+        const std::string p = ein.zv->optionen + " - ";
         l.push_back(linksZeile(p + "Umlage", lg.FZVAG, SatzNachLuecke(lg.FZVUmlageSatz)));
         if (lg.FZVZusatzumlage > 0_cur) {
             l.push_back(linksZeile(p + "Zusatzumlage", lg.FZVZusatzumlage, "    " + SatzText(kZVZusatzumlageSatz)));
@@ -255,23 +248,20 @@ std::vector<std::string> linkeListe(const TLohnGehalt& lg, const DetailEingaben&
         if (lg.FZVPauschal > 0_cur) {
             for (auto& zeile : PauschalsteuerZeilen(
                      lg, lg.FZVPauschal,
-                     {"ZV Pauschale Lohnsteuer", "ZV Pausch.Solid.zuschlag", "ZV Pausch. Kirchensteuer"},
-                     ein.ComboKiJaNein, s)) {
+                     {"ZV Pauschale Lohnsteuer", "ZV Pausch.Solid.zuschlag", "ZV Pausch. Kirchensteuer"}, s)) {
                 l.push_back(std::move(zeile));
             }
         }
     }
     if (lg.FBAVPauschBasis > 0_cur) {
-        for (auto& zeile :
-             PauschalsteuerZeilen(lg, lg.FBAVPauschBasis,
-                                  {"AV Pauschale Lohnsteuer", "AV Pausch.Solid.zuschlag", "AV Pausch. Kirchensteuer"},
-                                  ein.ComboKiJaNein, s)) {
+        for (auto& zeile : PauschalsteuerZeilen(
+                 lg, lg.FBAVPauschBasis,
+                 {"AV Pauschale Lohnsteuer", "AV Pausch.Solid.zuschlag", "AV Pausch. Kirchensteuer"}, s)) {
             l.push_back(std::move(zeile));
         }
     }
-    if (ein.LEdiStKl == "0" && lg.FMinijob == 1) {
-        const Currency p2 = RundeCentExakt(
-            Prozent(BetragAusText(ein.steuerbrutto) + BetragAusText(ein.steuerbruttoEB), kMinijobPauschsteuerSatz));
+    if (lg.FStKl == 0 && lg.FMinijob == 1) {
+        const Currency p2 = RundeCentExakt(Prozent(ein.steuerbrutto + ein.steuerbruttoEB, kMinijobPauschsteuerSatz));
         l.push_back(linksZeile("Pauschalsteuer GfE", p2, "    " + SatzText(kMinijobPauschsteuerSatz)));
         s += p2;
     }
@@ -313,9 +303,6 @@ std::vector<std::string> rechteListe(const TLohnGehalt& lg, const DetailEingaben
     auto text = [&r](std::string_view label, std::string_view wert) {
         r.push_back(FormatDetailZeile(label, wert, false));
     };
-    auto geld = [&r](std::string_view label, std::string_view wert) {
-        r.push_back(FormatDetailZeile(label, wert, true));
-    };
 
     const bool tage = lg.FStTage < 30;
     if (mitEinmalbezug(lg)) {
@@ -342,7 +329,7 @@ std::vector<std::string> rechteListe(const TLohnGehalt& lg, const DetailEingaben
         zeile("RV/AV-Brutto EBZ", lg.FRVBasisEB);
         zeile("Vor-KV-Brutto", lg.FKVBruttoVor);
         zeile("Vor-RV-Brutto", lg.FRVBruttoVor);
-        text("Vor-SV-Tage", ein.EBVEdiTgVor);
+        text("Vor-SV-Tage", std::to_string(lg.FSVTageVorher));
     } else {
         if (tage) {
             zeile("Steuerbrutto Tag", lg.FStBrutto);
@@ -358,7 +345,7 @@ std::vector<std::string> rechteListe(const TLohnGehalt& lg, const DetailEingaben
             zeile("RV/AV-Brutto", lg.FRVBasis);
         }
     }
-    if (lg.FZVArt != "keine") {
+    if (ein.zv) {
         zeile(lg.FZVArt + "-Brutto", lg.FZVBrutto);
         zeile("Steuerfrei nach § 3 Nr. 56", lg.FZVMax56);
     }
@@ -366,25 +353,23 @@ std::vector<std::string> rechteListe(const TLohnGehalt& lg, const DetailEingaben
     if (lg.FBAVStFreiArt == BAVSteuer::NichtsSteuerfrei && lg.FBAVPauschal > 0_cur && lg.FBAVArt != BAVArt::Keine) {
         zeile("Pauschalversteuerung nach § 40b", std::min(lg.FBAVPauschal, lg.FBAVAN + lg.FBAVBetrag));
     }
-    text("Steuerklasse", ein.LEdiStKl);
+    text("Steuerklasse", std::to_string(lg.FStKl));
     if (lg.FFaktor > 0_cur) text("Faktor bei Steuerklasse 4", shortestText(lg.FFaktor));
-    text("Kinderfreibetrag", ein.LEdiKiFB);
-    if (ein.ComboKiJaNein != "nein") {
-        text("Kirchensteuer", ein.ComboKiJaNein);
-        text("Bundesland f.KiSteuer", ein.LSTComboBundesland);
+    text("Kinderfreibetrag", ein.kinderfreibetrag);
+    if (lg.FKonfession != Konfession::Keine) {
+        text("Kirchensteuer", OptionText(kKonfessionListe, lg.FKonfession));
+        text("Bundesland f.KiSteuer", ein.bundesland);
     }
-    std::string freibetrag = ein.LEdiStFB;
-    if (freibetrag.empty()) {
-        freibetrag = "0";
-        aus.LEdiStFB = freibetrag;
-    }
-    if (BetragAusText(freibetrag) >= 0_cur) {
-        geld("Freibetrag", freibetrag);
+    // An empty allowance field becomes "0".
+    if (!ein.freibetrag) aus.LEdiStFB = "0";
+    const Currency freibetrag = ein.freibetrag.value_or(0_cur);
+    if (freibetrag >= 0_cur) {
+        zeile("Freibetrag", freibetrag);
     } else {
-        r.push_back(FormatDetailZeile("Hinzurechnungsbetrag", freibetrag, true, true));
+        zeile("Hinzurechnungsbetrag", -freibetrag);
     }
-    text("Steuertabelle", ein.LSTComboStTab);
-    text("Geburtsjahr", ein.LEdiGebJahr);
+    text("Steuertabelle", ein.steuertabelle);
+    text("Geburtsjahr", ein.geburtsjahr);
     if (VorsorgepauschaleAb2010(lg.FJahr)) {
         const char* status = lg.FPKV == PKVStatus::PrivatOhneZuschuss  ? "Priv.krankenv.o.AG-Zusch."
                              : lg.FPKV == PKVStatus::PrivatMitZuschuss ? "Priv.krankenv.m.AG-Zusch."
@@ -394,18 +379,16 @@ std::vector<std::string> rechteListe(const TLohnGehalt& lg, const DetailEingaben
     }
     if (lg.FStBruttoLMJ > 0_cur) text("Normale Steuerber. günstiger als LMJ", jaNein(lg.FVmtBegrenzt == 1));
     text("Altersentlastungsfreibetrag", jaNein(lg.FAlter1 != 0));
-    text("Steuer- / SV-Tage", ein.LSTVEdiStTage + " / " + ein.SVVEdiSVTage);
+    text("Steuer- / SV-Tage", std::to_string(lg.FStTage) + " / " + std::to_string(lg.FSVTage));
     text("Rechtskreis", lg.FRechtskreis != 0 ? "West" : "Ost");
     if (PVKinderAbschlagGilt(lg.FJahr, lg.FMonat)) {
         text("Anzahl Kinder für PV", lg.FPVKinder == 5 ? std::string("5 oder mehr") : std::to_string(lg.FPVKinder));
     }
     if (lg.FSachsen == 1) text("Pflegeversicherung Sachsen", "ja");
     if (lg.FMiniRVPflicht == 1) text("Verzicht auf RV-Pflicht", "nein");
-    text("Beitragsgruppe", ein.LxEdiBGR);
-    if (!ein.SVLabEdiKKasse.empty()) text("Krankenkasse", ein.SVLabEdiKKasse);
-    if (IstJa(ein.PfdComboJaNein) && !IstNullText(ein.PfdVEdiVerbleib)) {
-        geld("Pfändung: Verbl. Netto", ein.PfdVEdiVerbleib);
-    }
+    text("Beitragsgruppe", lg.FBGR);
+    if (!ein.krankenkasse.empty()) text("Krankenkasse", ein.krankenkasse);
+    if (ein.pfaendung && !lg.FPfaendVerbleib.isZero()) zeile("Pfändung: Verbl. Netto", lg.FPfaendVerbleib);
     if (lg.FKVBes == Besonderheit::PrivatFirmenzahler || lg.FKVBes == Besonderheit::PrivatSelbstzahler)
         zeile("Arbeitgeber-Höchstzuschuss PKV ", lg.FPKVZuschussMax);
     if (lg.FKVBasis < 800_cur && lg.FMinijob == 0) {
@@ -413,36 +396,33 @@ std::vector<std::string> rechteListe(const TLohnGehalt& lg, const DetailEingaben
         if (lg.FRVVoll != 0) text("RV-AN-Anteil bei Gleitzone voll", "ja");
     }
     if (lg.FMehrfach == 1) zeile("Brutto 2. Dienstverhältnis", lg.FBruttoAnderer);
-    if (IstJa(ein.TZComboJaNein)) {
-        geld("Teilzeit-Wochenstunden", ein.TZVEdiWoStd);
-        geld("Vollzeit-Wochenstunden", ein.TZVEdiWoVZ);
+    if (ein.teilzeit) {
+        zeile("Teilzeit-Wochenstunden", ein.teilzeit->teilzeit);
+        zeile("Vollzeit-Wochenstunden", ein.teilzeit->vollzeit);
     }
     if (lg.FVBBrutto > 0_cur) {
-        text("Vers.bez.: Beginn", ein.VBVEdiJahr);
-        geld("Vers.bez.: Erster VB mtl.", ein.VBVEdiErsterVers);
-        geld("Vers.bez.: Erster VB EB", ein.VBVEdiEB);
-        text("Vers.bez.: Anz.Monate", ein.VBVEdiMonate);
+        text("Vers.bez.: Beginn", std::to_string(lg.FVBBeginnJahr));
+        zeile("Vers.bez.: Erster VB mtl.", lg.FVBErsterVers);
+        zeile("Vers.bez.: Erster VB EB", lg.FVBEinmal);
+        text("Vers.bez.: Anz.Monate", std::to_string(lg.FVBMonate));
         if (lg.FVBMax > 0_cur) zeile("Vers.bez.: VBMax", lg.FVBMax);
         if (lg.FVB == VBModus::NichtAbfuehren && lg.FSVBrutto < lg.FVBGrenze && !VBFreibetragKV(lg.FJahr)) {
             zeile("Vers.bez. unter 1/20 der Bez.gr.", lg.FVBGrenze);
         }
-        if (lg.FVB == VBModus::NichtAbfuehren && VBFreibetragKV(lg.FJahr) && ein.SVVEdiVBMax == "0,00") {
+        if (lg.FVB == VBModus::NichtAbfuehren && VBFreibetragKV(lg.FJahr) && lg.FVBMax.isZero()) {
             zeile("Vers.bez.: Freib. Krankenvers.", lg.FVBGrenze);
         }
     }
-    if (!ein.statusPanel0.empty()) text("Eintritt", OhneErsteZeichen(ein.statusPanel0, 9));
-    if (!ein.statusPanel1.empty()) text("Austritt", OhneErsteZeichen(ein.statusPanel1, 9));
+    if (!ein.eintritt.empty()) text("Eintritt", OhneErsteZeichen(ein.eintritt, 9));
+    if (!ein.austritt.empty()) text("Austritt", OhneErsteZeichen(ein.austritt, 9));
     return r;
 }
 
-void unterbrechung(std::vector<std::string>& z, const DetailEingaben& ein, const std::string& von,
-                   const std::string& bis, const std::string& grund)
+void unterbrechung(std::vector<std::string>& z, const DetailEingaben& ein, const Unterbrechung& u)
 {
-    if (von == "0" || bis == "0") return;
     z.emplace_back();
-    std::string zeile =
-        DatumString(von, ein.ComboMonat, ein.ComboJahr) + " bis " + DatumString(bis, ein.ComboMonat, ein.ComboJahr);
-    zeile += grund.empty() ? std::string(" Unterbrechung der Entgeltfortzahlung") : " " + grund;
+    std::string zeile = DatumString(u.von, ein.monat, ein.jahr) + " bis " + DatumString(u.bis, ein.monat, ein.jahr);
+    zeile += u.grund.empty() ? std::string(" Unterbrechung der Entgeltfortzahlung") : " " + u.grund;
     z.push_back(std::move(zeile));
 }
 
@@ -540,14 +520,14 @@ std::vector<std::string> BAVSteuerfreiZeilen(const TLohnGehalt& lg)
 }
 
 std::vector<std::string> PauschalsteuerZeilen(const TLohnGehalt& lg, Currency basis, const PauschalLabels& labels,
-                                              std::string_view comboKiJaNein, Currency& summe)
+                                              Currency& summe)
 {
     // Each tax is the exact product cut to cents.
     const Currency l = AbrundenCentExakt(Prozent(basis, kPauschsteuerSatz));
     const Currency z = AbrundenCentExakt(Prozent(l, kPauschSoliSatz));
     const Currency k = KiStSatz(lg.FErmKiSt, lg.FBundesland);
     Currency c = AbrundenCentExakt(Prozent(l, k));
-    if (lg.FErmKiSt == 0 && comboKiJaNein == "nein") c = 0_cur;
+    if (lg.FErmKiSt == 0 && lg.FKonfession == Konfession::Keine) c = 0_cur;
     summe += l + z + c;
     return {
         WertZeile(labels.steuer, l) + "   " + SatzText(kPauschsteuerSatz),
@@ -560,15 +540,15 @@ DetailAbrechnung BaueDetailabrechnung(const TLohnGehalt& lg, const DetailEingabe
 {
     DetailAbrechnung aus;
     const Laufwerte w = laufwerte(lg, ein);
-    const bool pfaendung = IstJa(ein.PfdComboJaNein);
-    const Currency pfaendBetrag = ein.PfdComboJaNeinTag == 1 ? ein.pfaendBetragZweit : lg.FPfaendBetrag;
+    const bool pfaendung = ein.pfaendung;
+    const Currency pfaendBetrag = ein.sonderberechnung ? ein.pfaendBetragZweit : lg.FPfaendBetrag;
     const Currency netto = NettoBetrag(lg, w.m);
 
     std::vector<std::string>& z = aus.zeilen;
     kopf(z, ein);
     postenZeilen(z, ein);
     zusatzPosten(z, lg, ein, w);
-    hauptblock(z, lg, ein, w, netto);
+    hauptblock(z, lg, w, netto);
     const Currency t = abzugsZeilen(z, lg, ein);
     z.emplace_back();
     if (pfaendung) {
@@ -581,12 +561,11 @@ DetailAbrechnung BaueDetailabrechnung(const TLohnGehalt& lg, const DetailEingabe
     const std::vector<std::string> links = linkeListe(lg, ein, w);
     const std::vector<std::string> rechts = rechteListe(lg, ein, aus);
     for (auto& zeile : Zusammenfuehren(links, rechts)) z.push_back(std::move(zeile));
-    unterbrechung(z, ein, ein.TBVEdiUB1Von, ein.TBVEdiUB1Bis, ein.TBLEdiGrund1);
-    unterbrechung(z, ein, ein.TBVEdiUB2Von, ein.TBVEdiUB2Bis, ein.TBLEdiGrund2);
+    for (const Unterbrechung& u : ein.unterbrechungen) unterbrechung(z, ein, u);
 
     if (lg.FATZAufstBetrag > 0_cur) {
         aus.LEdiBrutto = formatAmount(w.m);
-        aus.LEdiNetto = formatAmount(BetragAusText(ein.LEdiNetto) + lg.FATZAufstBetrag);
+        aus.LEdiNetto = formatAmount(ein.netto + lg.FATZAufstBetrag);
     }
     aus.BtnPfdSichtbar = pfaendung;
     aus.BtnATZSichtbar = lg.FATZ == 1;

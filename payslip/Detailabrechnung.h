@@ -1,8 +1,8 @@
 #pragma once
 // The detailed payslip: a fixed-width text built from the working engine's
-// fields, the entry rows and the texts of the main window's and the options
-// dialog's controls. The builder only reads; what it writes back into controls
-// comes out as optional texts, for the caller to apply.
+// fields, the entry rows and what the windows hold beside them (DetailEingaben).
+// The builder only reads; what it writes back into controls comes out as
+// optional texts, for the caller to apply.
 
 #include <optional>
 #include <string>
@@ -20,77 +20,79 @@ enum class Postenart { Zahlung = 0, Sachbezug = 1, Abzug = 2 };
 
 // One row of the entry dialog's pay-item list.
 struct Posten {
-    std::string bezeichnung;  // caption: the pay-item name
-    std::string betrag;       // amount text as shown
-    // marks, "x" or empty
-    std::string lst, sv, zv, eb, lmj, nt, vb;
+    std::string bezeichnung;  // the pay item's name
+    Currency betrag;
+    // its marks: wage tax, social insurance, supplementary pension, one-off
+    // payment, multi-year pay, net, pension benefit
+    bool lst = false, sv = false, zv = false, eb = false, lmj = false, nt = false, vb = false;
     Postenart art = Postenart::Zahlung;
 };
 
-// Everything besides the engine that the payslip reads. Control texts carry
-// the control's name; the defaults are the options' presets.
+// Part time: the weekly hours and those of full time.
+struct Teilzeitstunden {
+    Currency teilzeit;
+    Currency vollzeit;
+};
+
+// An interruption of pay continuation: its days as the fields show them and
+// its reason, empty for the usual text.
+struct Unterbrechung {
+    std::string von;
+    std::string bis;
+    std::string grund;
+};
+
+// The names the payslip gives the options' supplementary scheme: its own
+// name for an individual scheme, else the options' and the main window's.
+struct ZVNamen {
+    std::string optionen;
+    std::string haupt;
+};
+
+// Everything besides the engine that the payslip reads: the entry rows, what
+// the run left, the switches that only the payslip takes (as codes and
+// amounts) and the windows' texts it prints as they stand. The month's
+// inputs it reads from the engine, which holds them as the run gave them.
 struct DetailEingaben {
     std::vector<Posten> posten;
-    // the entry dialog's totals, as shown
-    std::string gesamtbrutto = "0,00";
-    std::string steuerbrutto = "0,00";
-    std::string steuerbruttoEB = "0,00";
+    // the entry dialog's totals
+    Currency gesamtbrutto;
+    Currency steuerbrutto;
+    Currency steuerbruttoEB;
 
-    // main window
-    std::string ComboMonat;
-    std::string ComboJahr;
-    std::string LEdiBrutto;
-    std::string LEdiNetto;
-    int LEdiNettoTag = 0;  // 1: net mode
-    std::string ComboZV;
-    std::string LxEdiBGR;
-    std::string LEdiStKl;
-    std::string LEdiKiFB;
-    std::string ComboKiJaNein = "nein";
-    std::string LEdiStFB;
-    std::string LEdiGebJahr;
-    std::string statusPanel0;  // "Eintritt dd.mm.yyyy" or empty
-    std::string statusPanel1;  // "Austritt dd.mm.yyyy" or empty
+    // the run: net to gross, the gross-up of net-marked items (with the net
+    // amounts of the one-off and multi-year ones), the gross field's amount
+    // after either, the net field's amount
+    bool nettoModus = false;
+    bool hochgerechnet = false;
+    Currency ntSummeEBZ;
+    Currency ntSummeLMJ;
+    Currency brutto;
+    Currency netto;
 
-    // the last calculation grossed up net-marked items, and their net sums
-    int FNTHochrechnung = 0;
-    Currency NTSummeLfd;
-    Currency NTSummeEBZ;
-    Currency NTSummeLMJ;
-
-    // options dialog
-    std::string ZVComboArt = "keine";
-    std::string ZVEdiNameIndZV = "ind.ZV";
-    std::string ZVComboHochr = "nein";
-    std::string AVCombo1Art = std::string(kBAVArtListe.front().text);
-    std::string ATZLxVEdiAufst = "20";
-    std::string PfdComboJaNein = "nein";
-    int PfdComboJaNeinTag = 0;  // 1: the garnishment special calculation ran
-    std::string PfdVEdiVerbleib = "0,00";
-    std::string SVComboUmlage = "Umlage 2 rechnen";
-    std::string SVLabEdiKKasse;
-    std::string SVVEdiSVTage = "30";
-    std::string SVVEdiVBMax = "0,00";
-    std::string LSTComboBundesland;
-    std::string LSTComboStTab;
-    std::string LSTVEdiStTage = "30";
-    std::string EBVEdiTgVor = "1";
-    std::string TZComboJaNein = "nein";
-    std::string TZVEdiWoStd = "20";
-    std::string TZVEdiWoVZ = "37";
-    std::string VBVEdiJahr = std::to_string(kErstesVBBeginnJahr);
-    std::string VBVEdiErsterVers = "0,00";
-    std::string VBVEdiEB = "0,00";
-    std::string VBVEdiMonate = "12";
-    std::string TBVEdiUB1Von = "0";
-    std::string TBVEdiUB1Bis = "0";
-    std::string TBLEdiGrund1;
-    std::string TBVEdiUB2Von = "0";
-    std::string TBVEdiUB2Bis = "0";
-    std::string TBLEdiGrund2;
-
-    // FPfaendBetrag of the second engine, which holds the special calculation
+    // garnishment on; its special calculation ran, and the second engine's amount
+    bool pfaendung = false;
+    bool sonderberechnung = false;
     Currency pfaendBetragZweit;
+
+    Umlagen umlagen = Umlagen::NurU2;
+    std::optional<Currency> freibetrag;  // the tax allowance field's amount; none when it is empty
+    std::optional<ZVNamen> zv;           // none: no scheme
+    std::optional<Teilzeitstunden> teilzeit;
+    std::vector<Unterbrechung> unterbrechungen;  // those with both days other than "0"
+
+    // texts printed as the windows show them
+    std::string monat;  // the month's name
+    std::string jahr;
+    std::string kinderfreibetrag;
+    std::string geburtsjahr;
+    std::string bundesland;
+    std::string steuertabelle;
+    std::string krankenkasse;
+    std::string bavArt = std::string(kBAVArtListe.front().text);
+    std::string atzAufstockung = "20";  // percent
+    std::string eintritt;               // "Eintritt dd.mm.yyyy" or empty
+    std::string austritt;               // "Austritt dd.mm.yyyy" or empty
 };
 
 // What the caller shows and writes back.
@@ -114,11 +116,9 @@ struct DetailAbrechnung {
 // The first word of the title line; printing finds the payslip by it.
 inline constexpr const char* kAbrechnungsTitel = "Zudezivudirodeded";
 
-// Builds the payslip. A text that is read as an amount and is no number raises
-// ConversionError before anything is returned, so nothing is half built. The
-// caller replaces the memo's lines, clears the hidden payslip list, sets the
-// view buttons, applies the write-backs and, with `atzAbrechnung`, writes the
-// partial-retirement report (Berichte.h).
+// Builds the payslip. The caller replaces the memo's lines, clears the hidden
+// payslip list, sets the view buttons, applies the write-backs and, with
+// `atzAbrechnung`, writes the partial-retirement report (Berichte.h).
 DetailAbrechnung BaueDetailabrechnung(const TLohnGehalt& lg, const DetailEingaben& ein);
 
 // --- parts, for the reports and the tests
@@ -146,13 +146,14 @@ std::vector<std::string> BAVPostenZeilen(const TLohnGehalt& lg, const std::strin
 // The tax-free limits of deferred compensation for the right list (empty when none applies).
 std::vector<std::string> BAVSteuerfreiZeilen(const TLohnGehalt& lg);
 
-// The three flat-rate tax lines on base `basis` with their labels; adds L + Z + C to `summe`.
+// The three flat-rate tax lines on base `basis` with their labels; adds L + Z
+// + C to `summe`. Without church tax and without the reduced rate C is 0.
 struct PauschalLabels {
     const char* steuer;
     const char* soli;
     const char* kirche;
 };
 std::vector<std::string> PauschalsteuerZeilen(const TLohnGehalt& lg, Currency basis, const PauschalLabels& labels,
-                                              std::string_view comboKiJaNein, Currency& summe);
+                                              Currency& summe);
 
 }  // namespace lx

@@ -1,5 +1,6 @@
 #include "Detailausgabe.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,10 +9,46 @@
 #include "AmountText.h"
 #include "Berichte.h"
 #include "Detailabrechnung.h"
+#include "LxMath.h"
+#include "Optionen.h"
 #include "ProgrammZustand.h"
 #include "hauptfenster/Hauptfenster.h"
 
 namespace lx {
+
+namespace {
+
+// The options' supplementary scheme, where there is one, by the names the
+// payslip prints: an individual scheme's own name for both.
+std::optional<ZVNamen> zvNamen(const ProgrammZustand& p)
+{
+    const std::string& art = p.opt.text(Opt::ZVComboArt);
+    if (art == "keine") return std::nullopt;
+    if (art == "individuell") return ZVNamen{p.opt.text(Opt::ZVEdiNameIndZV), p.opt.text(Opt::ZVEdiNameIndZV)};
+    return ZVNamen{art, p.haupt.text(Haupt::ComboZV)};
+}
+
+// The two interruptions of pay continuation with both days other than "0".
+std::vector<Unterbrechung> unterbrechungen(const OptionenZustand& o)
+{
+    std::vector<Unterbrechung> u;
+    const Unterbrechung beide[] = {
+        {o.text(Opt::TBVEdiUB1Von), o.text(Opt::TBVEdiUB1Bis), o.text(Opt::TBLEdiGrund1)},
+        {o.text(Opt::TBVEdiUB2Von), o.text(Opt::TBVEdiUB2Bis), o.text(Opt::TBLEdiGrund2)},
+    };
+    for (const Unterbrechung& b : beide) {
+        if (b.von != "0" && b.bis != "0") u.push_back(b);
+    }
+    return u;
+}
+
+// A list cell's amount, an empty cell counting as 0.
+Currency zellenBetrag(const std::string& text)
+{
+    return text.empty() ? 0_cur : BetragAusText(text);
+}
+
+}  // namespace
 
 DetailEingaben DetailEingabenLesen(const ProgrammZustand& p)
 {
@@ -19,84 +56,82 @@ DetailEingaben DetailEingabenLesen(const ProgrammZustand& p)
     const OptionenZustand& o = p.opt;
     DetailEingaben ein;
     for (const Lohnart& z : p.erfass.zeilen) {
-        auto marke = [&z](LohnartFlag f) { return std::string(flagText(z.flags[f])); };
-        ein.posten.push_back({z.name, formatAmount(z.betrag), marke(kLST), marke(kSV), marke(kZV), marke(kEB),
-                              marke(kLMJ), marke(kNT), marke(kVB), Postenart(z.typ)});
+        const auto& f = z.flags;
+        ein.posten.push_back({.bezeichnung = z.name,
+                              .betrag = z.betrag,
+                              .lst = f[kLST],
+                              .sv = f[kSV],
+                              .zv = f[kZV],
+                              .eb = f[kEB],
+                              .lmj = f[kLMJ],
+                              .nt = f[kNT],
+                              .vb = f[kVB],
+                              .art = Postenart(z.typ)});
     }
-    ein.gesamtbrutto = formatAmount(p.erfass.brutto[kGesamtbrutto]);
-    ein.steuerbrutto = formatAmount(p.erfass.brutto[kSteuerbrutto]);
-    ein.steuerbruttoEB = formatAmount(p.erfass.brutto[kSteuerbruttoEB]);
+    ein.gesamtbrutto = p.erfass.brutto[kGesamtbrutto];
+    ein.steuerbrutto = p.erfass.brutto[kSteuerbrutto];
+    ein.steuerbruttoEB = p.erfass.brutto[kSteuerbruttoEB];
 
-    ein.ComboMonat = h.text(Haupt::ComboMonat);
-    ein.ComboJahr = h.text(Haupt::ComboJahr);
-    ein.LEdiBrutto = h.text(Haupt::LEdiBrutto);
-    ein.LEdiNetto = h.text(Haupt::LEdiNetto);
-    ein.LEdiNettoTag = h[Haupt::LEdiNetto].tag;
-    ein.ComboZV = h.text(Haupt::ComboZV);
-    ein.LxEdiBGR = h.text(Haupt::LxEdiBGR);
-    ein.LEdiStKl = h.text(Haupt::LEdiStKl);
-    ein.LEdiKiFB = h.text(Haupt::LEdiKiFB);
-    ein.ComboKiJaNein = h.text(Haupt::ComboKiJaNein);
-    ein.LEdiStFB = h.text(Haupt::LEdiStFB);
-    ein.LEdiGebJahr = h.text(Haupt::LEdiGebJahr);
+    ein.nettoModus = h[Haupt::LEdiNetto].tag == 1;
+    ein.hochgerechnet = p.FNTHochrechnung == 1;
+    ein.ntSummeEBZ = p.NTSummeEBZ;
+    ein.ntSummeLMJ = p.NTSummeLMJ;
+    // The gross field holds the gross that net to gross or the gross-up found.
+    if (ein.nettoModus || ein.hochgerechnet) ein.brutto = BetragAusText(h.text(Haupt::LEdiBrutto));
+    ein.netto = BetragAusText(h.text(Haupt::LEdiNetto));
+
+    ein.pfaendung = IstJa(o.text(Opt::PfdComboJaNein));
+    ein.sonderberechnung = o[Opt::PfdComboJaNein].tag == 1;
+    ein.pfaendBetragZweit = p.LohnGehalt2.FPfaendBetrag;
+    ein.umlagen = static_cast<Umlagen>(OptionCode(kUmlagenListe, o.text(Opt::SVComboUmlage)).value_or(0));
+    if (const std::string& freibetrag = h.text(Haupt::LEdiStFB); !freibetrag.empty()) {
+        ein.freibetrag = BetragAusText(freibetrag);
+    }
+    ein.zv = zvNamen(p);
+    if (IstJa(o.text(Opt::TZComboJaNein))) {
+        ein.teilzeit = Teilzeitstunden{zellenBetrag(o.text(Opt::TZVEdiWoStd)), zellenBetrag(o.text(Opt::TZVEdiWoVZ))};
+    }
+    ein.unterbrechungen = unterbrechungen(o);
+
+    ein.monat = h.text(Haupt::ComboMonat);
+    ein.jahr = h.text(Haupt::ComboJahr);
+    ein.kinderfreibetrag = h.text(Haupt::LEdiKiFB);
+    ein.geburtsjahr = h.text(Haupt::LEdiGebJahr);
+    ein.bundesland = o.text(Opt::LSTComboBundesland);
+    ein.steuertabelle = o.text(Opt::LSTComboStTab);
+    ein.krankenkasse = o.text(Opt::SVLabEdiKKasse);
+    ein.bavArt = o.text(Opt::AVCombo1Art);
+    ein.atzAufstockung = o.text(Opt::ATZLxVEdiAufst);
     const auto& panels = h[Haupt::StatusBar].items;
     auto panel = [&panels](int n) {
         const auto i = static_cast<std::size_t>(n);
         return i < panels.size() ? panels[i] : std::string();
     };
-    ein.statusPanel0 = panel(kPanelEintritt);
-    ein.statusPanel1 = panel(kPanelAustritt);
-
-    ein.FNTHochrechnung = p.FNTHochrechnung;
-    ein.NTSummeLfd = p.NTSummeLfd;
-    ein.NTSummeEBZ = p.NTSummeEBZ;
-    ein.NTSummeLMJ = p.NTSummeLMJ;
-
-    ein.ZVComboArt = o.text(Opt::ZVComboArt);
-    ein.ZVEdiNameIndZV = o.text(Opt::ZVEdiNameIndZV);
-    ein.ZVComboHochr = o.text(Opt::ZVComboHochr);
-    ein.AVCombo1Art = o.text(Opt::AVCombo1Art);
-    ein.ATZLxVEdiAufst = o.text(Opt::ATZLxVEdiAufst);
-    ein.PfdComboJaNein = o.text(Opt::PfdComboJaNein);
-    ein.PfdComboJaNeinTag = o[Opt::PfdComboJaNein].tag;
-    ein.PfdVEdiVerbleib = o.text(Opt::PfdVEdiVerbleib);
-    ein.SVComboUmlage = o.text(Opt::SVComboUmlage);
-    ein.SVLabEdiKKasse = o.text(Opt::SVLabEdiKKasse);
-    ein.SVVEdiSVTage = o.text(Opt::SVVEdiSVTage);
-    ein.SVVEdiVBMax = o.text(Opt::SVVEdiVBMax);
-    ein.LSTComboBundesland = o.text(Opt::LSTComboBundesland);
-    ein.LSTComboStTab = o.text(Opt::LSTComboStTab);
-    ein.LSTVEdiStTage = o.text(Opt::LSTVEdiStTage);
-    ein.EBVEdiTgVor = o.text(Opt::EBVEdiTgVor);
-    ein.TZComboJaNein = o.text(Opt::TZComboJaNein);
-    ein.TZVEdiWoStd = o.text(Opt::TZVEdiWoStd);
-    ein.TZVEdiWoVZ = o.text(Opt::TZVEdiWoVZ);
-    ein.VBVEdiJahr = o.text(Opt::VBVEdiJahr);
-    ein.VBVEdiErsterVers = o.text(Opt::VBVEdiErsterVers);
-    ein.VBVEdiEB = o.text(Opt::VBVEdiEB);
-    ein.VBVEdiMonate = o.text(Opt::VBVEdiMonate);
-    ein.TBVEdiUB1Von = o.text(Opt::TBVEdiUB1Von);
-    ein.TBVEdiUB1Bis = o.text(Opt::TBVEdiUB1Bis);
-    ein.TBLEdiGrund1 = o.text(Opt::TBLEdiGrund1);
-    ein.TBVEdiUB2Von = o.text(Opt::TBVEdiUB2Von);
-    ein.TBVEdiUB2Bis = o.text(Opt::TBVEdiUB2Bis);
-    ein.TBLEdiGrund2 = o.text(Opt::TBLEdiGrund2);
-
-    ein.pfaendBetragZweit = p.LohnGehalt2.FPfaendBetrag;
+    ein.eintritt = panel(kPanelEintritt);
+    ein.austritt = panel(kPanelAustritt);
     return ein;
 }
 
 ATZEingaben ATZEingabenLesen(const ProgrammZustand& p)
 {
-    ATZEingaben ein{.LEdiDruckName = p.abr.text(Abr::LEdiDruckName),
-                    .ComboMonat = p.haupt.text(Haupt::ComboMonat),
-                    .ComboJahr = p.haupt.text(Haupt::ComboJahr),
+    ATZEingaben ein{.druckName = p.abr.text(Abr::LEdiDruckName),
+                    .monat = p.haupt.text(Haupt::ComboMonat),
+                    .jahr = p.haupt.text(Haupt::ComboJahr),
                     .zeilen = {}};
     for (const Zeile& z : p.opt[Opt::ATZLView].rows) {
         auto zelle = [&z](std::size_t i) { return i < z.cells.size() ? z.cells[i] : std::string(); };
-        ein.zeilen.push_back({zelle(0), zelle(1), zelle(2), zelle(3)});
+        ein.zeilen.push_back({zelle(0), zelle(1) != "nein", zellenBetrag(zelle(2))});
     }
     return ein;
+}
+
+PfaendungsEingaben PfaendungsEingabenLesen(const ProgrammZustand& p, std::vector<PfaendungsZeile> zeilen)
+{
+    return {.methode = p.opt.text(Opt::PfdComboMethode),
+            .druckName = p.abr.text(Abr::LEdiDruckName),
+            .monat = p.haupt.text(Haupt::ComboMonat),
+            .jahr = p.haupt.text(Haupt::ComboJahr),
+            .zeilen = std::move(zeilen)};
 }
 
 void ActDetailabrechnung(ProgrammZustand& p)

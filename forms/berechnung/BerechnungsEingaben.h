@@ -4,20 +4,13 @@
 // engine (EingabenSetzen.h), and what the gross-up, the garnishment special
 // calculation and the payslip take from the run.
 
-#include <string>
 #include <vector>
 
 #include "Currency.h"
 #include "Monatseingaben.h"
+#include "Pfaendung.h"
 
 namespace lx {
-
-// A row of the garnishment list: the pay item's amount and its mark ("x",
-// "", "WG", "ÜbStd.", "VL-Abzug", "Abzug").
-struct PfaendungsZeile {
-    Currency betrag;
-    std::string marke;
-};
 
 // The month as the windows give it (its members at the windows' presets),
 // and what the run needs beyond the engine's inputs. Where switches combine

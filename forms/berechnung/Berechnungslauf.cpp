@@ -253,7 +253,7 @@ void ActBerechnenExecute(ProgrammZustand& p)
     } else {
         p.verfehltesNetto.reset();
     }
-    if (!pfaendung.sonderflag) ActBPfaendungsabrechnung(p);
+    if (!pfaendung.sonderflag) ActBPfaendungsabrechnung(p, w);
     if (const auto hinweis = MinijobHinweis(w.BGR, w.Jahr, w.Monat, lg.FSVBrutto)) Melden(p, *hinweis);
 
     // The windows hold every figure of the run now: its messages follow.

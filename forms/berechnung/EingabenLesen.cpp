@@ -7,6 +7,7 @@
 #include "LxMath.h"
 #include "Optionen.h"
 #include "ProgrammZustand.h"
+#include "optionen/OptionenListen.h"
 
 namespace lx {
 
@@ -114,7 +115,7 @@ BerechnungsEingaben LeseEingaben(const ProgrammZustand& p)
     w.pfdBruttomethode = o.text(O::PfdComboMethode) == "Bruttomethode";
     for (const Zeile& z : o[O::PfdLView].rows) {
         if (z.cells.size() < 3) continue;
-        w.pfdZeilen.push_back({BetragAusText(z.cells[1]), z.cells[2]});
+        w.pfdZeilen.push_back({z.cells[0], BetragAusText(z.cells[1]), optionen::PfdMarkeAus(z.cells[2])});
     }
 
     w.StKl = StrToInt(h.text(LEdiStKl));

@@ -7,21 +7,26 @@ namespace lx {
 
 Currency PfaendungsKorrektur(const std::vector<PfaendungsZeile>& zeilen, int jahr, int monat)
 {
-    Currency verdienst;
-    for (const PfaendungsZeile& z : zeilen) {
-        if (z.marke != "WG" && z.betrag > 0_cur) verdienst += z.betrag;
-    }
+    const Currency verdienst = PfaendungsVerdienst(zeilen);
     Currency summe;
     for (const PfaendungsZeile& z : zeilen) {
         const Currency x = z.betrag;
-        if (z.marke.empty()) {
-            summe += x;
-        } else if (z.marke == "ÜbStd.") {
-            summe += UeberstundenHaelfte(x);
-        } else if (z.marke == "WG") {
-            summe += UnpfaendbaresWeihnachtsgeld(x, jahr, monat, verdienst);
-        } else if (z.marke == "VL-Abzug") {
-            summe -= x;
+        switch (z.marke) {
+            case PfaendungsMarke::NichtPfaendbar:
+                summe += x;
+                break;
+            case PfaendungsMarke::Ueberstunden:
+                summe += UeberstundenHaelfte(x);
+                break;
+            case PfaendungsMarke::Weihnachtsgeld:
+                summe += UnpfaendbaresWeihnachtsgeld(x, jahr, monat, verdienst);
+                break;
+            case PfaendungsMarke::VLAbzug:
+                summe -= x;
+                break;
+            case PfaendungsMarke::Pfaendbar:
+            case PfaendungsMarke::Nettoabzug:
+                break;
         }
     }
     return summe;
@@ -32,7 +37,7 @@ PfaendungsPlan PlanePfaendung(const BerechnungsEingaben& w)
     PfaendungsPlan plan;
     const bool an = w.Pfaendung == 1;
     for (const PfaendungsZeile& z : w.pfdZeilen) {
-        if (z.marke != "x") plan.sonderflag = true;
+        if (z.marke != PfaendungsMarke::Pfaendbar) plan.sonderflag = true;
     }
     if (an && w.pfdEntUmwNein && w.BAVAN != 0_cur && w.BAVArt != BAVArt::Keine) plan.sonderflag = true;
     if (an && w.ZVArt != "keine") plan.sonderflag = true;

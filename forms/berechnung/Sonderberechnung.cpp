@@ -13,17 +13,12 @@
 #include "Nettobetrag.h"
 #include "Pfaendung.h"
 #include "ProgrammZustand.h"
+#include "abrechnung/Detailausgabe.h"
 #include "erfassung/Erfassung.h"
 
 namespace lx {
 
 namespace {
-
-const std::string& zelle(const Zeile& z, std::size_t i)
-{
-    static const std::string leer;
-    return i < z.cells.size() ? z.cells[i] : leer;
-}
 
 // Puts the entry rows and their totals back as they were, whatever happens
 // in between.
@@ -42,19 +37,6 @@ private:
     ProgrammZustand& p_;
     Bruttosummen brutto_;
 };
-
-// The reports' inputs from the windows: method, print name, month, year and
-// the garnishment list's rows.
-PfaendungsEingaben PfaendungsBerichtEingaben(const ProgrammZustand& p)
-{
-    PfaendungsEingaben e{.PfdComboMethode = p.opt.text(Opt::PfdComboMethode),
-                         .LEdiDruckName = p.abr.text(Abr::LEdiDruckName),
-                         .ComboMonat = p.haupt.text(Haupt::ComboMonat),
-                         .ComboJahr = p.haupt.text(Haupt::ComboJahr),
-                         .zeilen = {}};
-    for (const Zeile& z : p.opt[Opt::PfdLView].rows) e.zeilen.push_back({zelle(z, 0), zelle(z, 1), zelle(z, 2)});
-    return e;
-}
 
 class Sonderrechnung {
 public:
@@ -87,7 +69,7 @@ private:
     // took, the first `eintraege` of the garnishment list.
     void ActNPfaendungsabrechnung(std::size_t eintraege)
     {
-        PfaendungsEingaben ein = PfaendungsBerichtEingaben(p_);
+        PfaendungsEingaben ein = PfaendungsEingabenLesen(p_, w_.pfdZeilen);
         ein.zeilen.resize(std::min(ein.zeilen.size(), eintraege));
         p_.abr[Abr::LiBoPfd].items = NettoPfaendungsabrechnung(lg2_, ein);
     }
@@ -173,22 +155,19 @@ PfaendbareZeilen ReduziereZeilen(const std::vector<Lohnart>& zeilen, const std::
 {
     PfaendbareZeilen r;
     // the month's pay beside the Christmas bonus, which caps its exempt part up to 2021
-    Currency verdienst;
-    for (const PfaendungsZeile& z : pfaendung) {
-        if (z.marke != "WG" && z.betrag > 0_cur) verdienst += z.betrag;
-    }
+    const Currency verdienst = PfaendungsVerdienst(pfaendung);
     Currency vl;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         Lohnart z = zeilen[i];
         if (i < pfaendung.size()) {
-            const std::string& marke = pfaendung[i].marke;
+            const PfaendungsMarke marke = pfaendung[i].marke;
             const Currency a = pfaendung[i].betrag;
-            if (marke.empty()) continue;
-            if (marke == "WG") {
+            if (marke == PfaendungsMarke::NichtPfaendbar) continue;
+            if (marke == PfaendungsMarke::Weihnachtsgeld) {
                 z.betrag = PfaendbaresWeihnachtsgeld(a, jahr, monat, verdienst);
-            } else if (marke == "ÜbStd.") {
+            } else if (marke == PfaendungsMarke::Ueberstunden) {
                 z.betrag = UeberstundenHaelfte(a);
-            } else if (marke == "VL-Abzug") {
+            } else if (marke == PfaendungsMarke::VLAbzug) {
                 vl += a;
             }
         }
@@ -209,9 +188,9 @@ void ActSonderberechnung(ProgrammZustand& p, const BerechnungsEingaben& w, const
     Sonderrechnung(p, w, ersatz).run();
 }
 
-void ActBPfaendungsabrechnung(ProgrammZustand& p)
+void ActBPfaendungsabrechnung(ProgrammZustand& p, const BerechnungsEingaben& w)
 {
-    p.abr[Abr::LiBoPfd].items = BruttoPfaendungsabrechnung(p.LohnGehalt, PfaendungsBerichtEingaben(p));
+    p.abr[Abr::LiBoPfd].items = BruttoPfaendungsabrechnung(p.LohnGehalt, PfaendungsEingabenLesen(p, w.pfdZeilen));
 }
 
 }  // namespace lx

@@ -22,10 +22,10 @@ struct ProgrammZustand;
 
 // The entry rows reduced by the marks of the garnishment list, row i by
 // garnishment row i up to the shorter list (a row without garnishment row
-// stays): empty mark removes the row, "WG" and "ÜbStd." keep the garnishable
-// part of the garnishment row's amount (a Christmas bonus by the law of the
-// year and month), the rest stays. `korrektur` is minus the sum of all
-// "VL-Abzug" amounts.
+// stays): "not garnishable" removes the row, "WG" and "ÜbStd." keep the
+// garnishable part of the garnishment row's amount (a Christmas bonus by the
+// law of the year and month), the rest stays. `korrektur` is minus the sum of
+// all "VL-Abzug" amounts.
 struct PfaendbareZeilen {
     std::vector<Lohnart> zeilen;
     Currency korrektur;
@@ -42,8 +42,9 @@ using SonderNettoErsatz = std::function<Currency(Currency netto, Currency ziel)>
 void ActSonderberechnung(ProgrammZustand& p, const BerechnungsEingaben& w);
 void ActSonderberechnung(ProgrammZustand& p, const BerechnungsEingaben& w, const SonderNettoErsatz& ersatz);
 
-// The gross-method report from the working engine into LiBoPfd (the special
-// calculation writes the net-method one from the second engine).
-void ActBPfaendungsabrechnung(ProgrammZustand& p);
+// The gross-method report from the working engine and the run's garnishment
+// rows into LiBoPfd (the special calculation writes the net-method one from
+// the second engine).
+void ActBPfaendungsabrechnung(ProgrammZustand& p, const BerechnungsEingaben& w);
 
 }  // namespace lx

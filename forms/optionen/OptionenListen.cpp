@@ -74,4 +74,12 @@ void PfdMarkeSetzen(ProgrammZustand& p, std::size_t eintrag)
     zeile.cells[2] = kPfdMarken[eintrag].mark;
 }
 
+PfaendungsMarke PfdMarkeAus(std::string_view mark)
+{
+    for (const PfdMarke& m : kPfdMarken) {
+        if (m.mark == mark) return m.code;
+    }
+    return PfaendungsMarke::Nettoabzug;
+}
+
 }  // namespace lx::optionen

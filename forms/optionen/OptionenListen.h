@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "Pfaendung.h"
 #include "ProgrammZustand.h"
 
 namespace lx::optionen {
@@ -31,19 +32,25 @@ void ATZAufstocken(ProgrammZustand& p, bool aufstocken);
 // The button "Berechnung aktualisieren": the figures, when the list has rows.
 void ATZBtnAktualisClick(ProgrammZustand& p);
 
-// The garnishment pop-up: its entries' captions and marks, in menu order.
+// The garnishment pop-up: its entries' captions, the marks they write and
+// what the calculation takes them for, in menu order.
 struct PfdMarke {
     std::string_view caption;
     std::string_view mark;
+    PfaendungsMarke code;
 };
 inline constexpr std::array<PfdMarke, 6> kPfdMarken = {{
-    {"Lohnart ist pfändbar", "x"},
-    {"Lohnart ist nicht pfändbar", ""},
-    {"Lohnart ist Weihnachtsgeld", "WG"},
-    {"Lohnart sind Überstunden", "ÜbStd."},
-    {"Lohnart ist VL-Abzug", "VL-Abzug"},
-    {"Lohnart ist ein Nettoabzug", "Abzug"},
+    {"Lohnart ist pfändbar", "x", PfaendungsMarke::Pfaendbar},
+    {"Lohnart ist nicht pfändbar", "", PfaendungsMarke::NichtPfaendbar},
+    {"Lohnart ist Weihnachtsgeld", "WG", PfaendungsMarke::Weihnachtsgeld},
+    {"Lohnart sind Überstunden", "ÜbStd.", PfaendungsMarke::Ueberstunden},
+    {"Lohnart ist VL-Abzug", "VL-Abzug", PfaendungsMarke::VLAbzug},
+    {"Lohnart ist ein Nettoabzug", "Abzug", PfaendungsMarke::Nettoabzug},
 }};
+
+// The code of a mark as the list shows it; a text no entry writes counts as a
+// net deduction, garnishable as it stands.
+PfaendungsMarke PfdMarkeAus(std::string_view mark);
 
 // Whether entry `eintrag` of kPfdMarken applies to the selected row: not
 // without a selected row; for a deduction only the last two.

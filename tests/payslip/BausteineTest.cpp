@@ -29,19 +29,20 @@ TLohnGehalt Engine(int jahr, int monat)
     lg.FZVArt = "keine";
     lg.FStTage = 30;
     lg.FKVBasis = 2000_cur;
+    lg.FBGR = "1111";
+    lg.FStKl = 1;
+    lg.FKonfession = Code(Konfession::Keine);
     return lg;
 }
 
 DetailEingaben Eingaben()
 {
     DetailEingaben ein;
-    ein.ComboMonat = "März";
-    ein.ComboJahr = "2024";
-    ein.LxEdiBGR = "1111";
-    ein.LEdiStKl = "1";
-    ein.LEdiStFB = "0";
-    ein.posten = {{"Gehalt", "2.000,00", "x", "x", "", "", "", "", "", Postenart::Zahlung}};
-    ein.gesamtbrutto = ein.steuerbrutto = ein.LEdiBrutto = "2.000,00";
+    ein.monat = "März";
+    ein.jahr = "2024";
+    ein.freibetrag = 0_cur;
+    ein.posten = {{.bezeichnung = "Gehalt", .betrag = 2000_cur, .lst = true, .sv = true}};
+    ein.gesamtbrutto = ein.steuerbrutto = ein.brutto = 2000_cur;
     return ein;
 }
 
@@ -140,7 +141,7 @@ TEST(Bausteine, FreiwilligeKrankenversicherungZeigtEinenPflegezuschuss)
         lg.FKVAG = 200_cur;
         lg.FPVAG = 50_cur;
         DetailEingaben ein = Eingaben();
-        ein.LxEdiBGR = "9111";
+        lg.FBGR = "9111";
         const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
         const auto zuschuss = [&] {
             return Mit(aus, "Freiw. PV AG-Anteil").size() + Mit(aus, "Private PV AG-Anteil").size();
@@ -285,8 +286,9 @@ TEST(Bausteine, PauschalsteuerGeschnittenNachKirchensteuerland)
         TLohnGehalt lg = Engine(2024, 3);
         lg.FBundesland = Byte(f.bundesland);
         lg.FErmKiSt = Byte(f.ermaessigt);
+        lg.FKonfession = MapKonfession(f.kiJaNein);
         Currency summe;
-        const auto z = PauschalsteuerZeilen(lg, 146_cur, labels, f.kiJaNein, summe);
+        const auto z = PauschalsteuerZeilen(lg, 146_cur, labels, summe);
         ASSERT_EQ(z.size(), 3u);
         EXPECT_EQ(z[0], WertZeile(labels.steuer, "29,20") + "   20,00%");
         EXPECT_EQ(z[1], WertZeile(labels.soli, "1,60") + "    5,50%");  // 1,606 cut
@@ -300,11 +302,11 @@ TEST(Bausteine, PauschalsteuerGfERundetDasExakteProdukt)
     TLohnGehalt lg = Engine(2024, 1);
     lg.FMinijob = 1;
     DetailEingaben ein = Eingaben();
-    ein.LEdiStKl = "0";
-    ein.steuerbrutto = "520,25";
-    ein.steuerbruttoEB = "100,00";
+    lg.FStKl = 0;
+    ein.steuerbrutto = 520.25_cur;
+    ein.steuerbruttoEB = 100_cur;
     EXPECT_EQ(Betrag(BaueDetailabrechnung(lg, ein), "Pauschalsteuer GfE"), "12,41");  // 12,405
-    ein.LEdiStKl = "1";
+    lg.FStKl = 1;
     EXPECT_TRUE(Mit(BaueDetailabrechnung(lg, ein), "Pauschalsteuer GfE").empty());
 }
 
@@ -316,29 +318,23 @@ TEST(Bausteine, ArbeitgeberaufwandAusDemBruttoDesNettos)
     lg.FInsolvenz = 1.20_cur;
     DetailEingaben ein = Eingaben();
     // Net mode: the total holds the wanted net 2.000,00, the gross field the found gross.
-    ein.LEdiNettoTag = 1;
-    ein.LEdiBrutto = "2.956,03";
-    ein.LEdiNetto = "2.000,00";
+    ein.nettoModus = true;
+    ein.brutto = 2956.03_cur;
+    ein.netto = 2000_cur;
     DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
     EXPECT_EQ(Betrag(aus, "Arbeitgeberaufwand"), "3.117,23");
     EXPECT_EQ(Betrag(aus, "Gesamtbrutto"), "2.956,03");
     // Gross-up of a net-marked 150,00: the total leaves it out, the gross field holds B.
     ein = Eingaben();
-    ein.posten.push_back({"AT-Zulage", "150,00", "x", "x", "", "", "", "x", "", Postenart::Zahlung});
-    ein.FNTHochrechnung = 1;
-    ein.NTSummeLfd = 150_cur;
-    ein.LEdiBrutto = "2.250,00";
+    ein.posten.push_back({.bezeichnung = "AT-Zulage", .betrag = 150_cur, .lst = true, .sv = true, .nt = true});
+    ein.hochgerechnet = true;
+    ein.brutto = 2250_cur;
     aus = BaueDetailabrechnung(lg, ein);
     EXPECT_EQ(Betrag(aus, "Arbeitgeberaufwand"), "2.411,20");
     EXPECT_EQ(Betrag(aus, "Nettolohndifferenz"), "100,00");
     EXPECT_EQ(Betrag(aus, "Gesamtbrutto"), "2.250,00");
-    // The scheme's grossed-up part joins the regular sum but is no item: the
-    // difference still makes the listed payments up to the gross.
-    ein.ZVComboHochr = "ja";
-    ein.NTSummeLfd = 180_cur;
-    EXPECT_EQ(Betrag(BaueDetailabrechnung(lg, ein), "Nettolohndifferenz"), "100,00");
     // Without a difference there is no line.
-    ein.LEdiBrutto = "2.150,00";
+    ein.brutto = 2150_cur;
     EXPECT_TRUE(Mit(BaueDetailabrechnung(lg, ein), "Nettolohndifferenz").empty());
 }
 
@@ -359,8 +355,8 @@ TEST(Bausteine, SichtbarkeitDerAnsichtsknoepfe)
         TLohnGehalt lg = Engine(2024, 3);
         lg.FATZ = Byte(f.atz);
         DetailEingaben ein = Eingaben();
-        ein.PfdComboJaNein = f.pfaendung;
-        ein.LEdiNetto = "1.500,00";
+        ein.pfaendung = IstJa(f.pfaendung);
+        ein.netto = 1500_cur;
         const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
         EXPECT_EQ(aus.BtnAbrSichtbar, f.abr) << f.pfaendung << " " << f.atz;
         EXPECT_EQ(aus.BtnPfdSichtbar, f.pfd) << f.pfaendung << " " << f.atz;
@@ -375,10 +371,10 @@ TEST(Bausteine, PfaendungDerSonderberechnungNurMitIhremTag)
     TLohnGehalt lg = Engine(2024, 3);
     lg.FPfaendBetrag = 120_cur;
     DetailEingaben ein = Eingaben();
-    ein.PfdComboJaNein = "ja";
+    ein.pfaendung = true;
     ein.pfaendBetragZweit = 300_cur;
     EXPECT_EQ(Betrag(BaueDetailabrechnung(lg, ein), "Pfändung"), "-120,00");
-    ein.PfdComboJaNeinTag = 1;
+    ein.sonderberechnung = true;
     const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
     EXPECT_EQ(Betrag(aus, "Pfändung"), "-300,00");
     EXPECT_EQ(Betrag(aus, "Auszahlungsbetrag"), "1.700,00");
@@ -413,7 +409,7 @@ TEST(Bausteine, ArbeitgebersaetzeDerBerechnung)
         lg.FMiniRVPflicht = f.miniRVPflicht;
         lg.FKVAG = lg.FRVAG = 100_cur;
         DetailEingaben ein = Eingaben();
-        ein.LxEdiBGR = "6100";  // the field may show another code than the one computed
+        lg.FBGR = "6100";  // the code given may differ from its digits computed
         const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
         const std::vector<std::string> kv = Mit(aus, "Krankenversicherung           100,00   ");
         const std::vector<std::string> rv = Mit(aus, "Rentenversicherung            100,00   ");
@@ -449,7 +445,7 @@ TEST(Bausteine, EinzelneZeilenNachIhrerBedingung)
     lg.FRVAN = 186_cur;
     lg.FRVAG = 186_cur;
     for (const char* bgr : {"1011", "1111"}) {
-        ein.LxEdiBGR = bgr;
+        lg.FBGRRV = bgr[1] == '0' ? 0 : 1;
         const auto& z = BaueDetailabrechnung(lg, ein).zeilen;
         const auto it = std::find_if(z.begin(), z.end(),
                                      [](const std::string& s) { return s.rfind("RV Vers.werk Gesamt", 0) == 0; });
@@ -458,35 +454,10 @@ TEST(Bausteine, EinzelneZeilenNachIhrerBedingung)
         EXPECT_EQ(WertZeile("RV Vers.werk Gesamt", -(372_cur)), *it);
     }
     lg.FRVBes = 0;
-    ein.LxEdiBGR = "1111";
-
-    // an interruption with "0" as either day is not shown
-    ein.TBVEdiUB1Von = "0";
-    ein.TBVEdiUB1Bis = "9";
-    EXPECT_TRUE(Mit(BaueDetailabrechnung(lg, ein), " bis ").empty());
+    lg.FBGRRV = 1;
 
     // a month-and-year text of 78 characters or more gets no blanks
-    ein.ComboMonat = std::string(75, 'M');
-    ein.ComboJahr = "2024";
-    EXPECT_EQ(BaueDetailabrechnung(lg, ein).zeilen.at(0), std::string(kAbrechnungsTitel) + ein.ComboMonat + " 2024");
-}
-
-TEST(Bausteine, TextOhneZahlBrichtAbOhneTeilergebnis)
-{
-    TLohnGehalt lg = Engine(2024, 3);
-    DetailEingaben ein = Eingaben();
-    ein.posten.push_back({"VL-Abzug", "abc", "", "", "", "", "", "", "", Postenart::Abzug});
-    EXPECT_THROW(BaueDetailabrechnung(lg, ein), ConversionError);
-
-    ein = Eingaben();
-    ein.LEdiNettoTag = 1;
-    ein.LEdiBrutto = "2.000,0x";
-    EXPECT_THROW(BaueDetailabrechnung(lg, ein), ConversionError);
-    // In gross mode the gross field is not read: the total is the gross.
-    ein.LEdiNettoTag = 0;
-    EXPECT_NO_THROW(BaueDetailabrechnung(lg, ein));
-
-    ein = Eingaben();
-    ein.LEdiStFB = "1,2,3";
-    EXPECT_THROW(BaueDetailabrechnung(lg, ein), ConversionError);
+    ein.monat = std::string(75, 'M');
+    ein.jahr = "2024";
+    EXPECT_EQ(BaueDetailabrechnung(lg, ein).zeilen.at(0), std::string(kAbrechnungsTitel) + ein.monat + " 2024");
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AmountText.h"
 #include "Berichte.h"
 #include "DetailZeilen.h"
 #include "Golden.h"
@@ -58,12 +59,12 @@ TEST(Berichte, NettomethodeMitEinmalbezugVLAbzugUndVerbleib)
                            "Muster GmbH",
                            "März",
                            "2024",
-                           {{"Gehalt", "2.000,00", "x"},
-                            {"Überstunden", "700,00", "ÜbStd."},
-                            {"Weihnachtsgeld", "1.200,00", "WG"},
-                            {"Jubiläum", "1.000,00", "x"},
-                            {"VL-Abzug", "-40,00", "VL-Abzug"},
-                            {"VL-Abzug 2", "-20,00", "VL-Abzug"}}};
+                           {{"Gehalt", 2000_cur, PfaendungsMarke::Pfaendbar},
+                            {"Überstunden", 700_cur, PfaendungsMarke::Ueberstunden},
+                            {"Weihnachtsgeld", 1200_cur, PfaendungsMarke::Weihnachtsgeld},
+                            {"Jubiläum", 1000_cur, PfaendungsMarke::Pfaendbar},
+                            {"VL-Abzug", -40_cur, PfaendungsMarke::VLAbzug},
+                            {"VL-Abzug 2", -20_cur, PfaendungsMarke::VLAbzug}}};
     EXPECT_TRUE(GleichFixture(NettoPfaendungsabrechnung(lg2, ein), "pfaendung-nettomethode.txt"));
 }
 
@@ -80,7 +81,7 @@ TEST(Berichte, BruttomethodeFreiwilligVersichert)
     lg.FPVAN = 96_cur;
     lg.FPVAG = 48_cur;
     lg.FPfaendBetrag = 523.10_cur;
-    PfaendungsEingaben ein{"Bruttomethode", "", "April", "2024", {{"Gehalt", "3.000,00", "x"}}};
+    PfaendungsEingaben ein{"Bruttomethode", "", "April", "2024", {{"Gehalt", 3000_cur, PfaendungsMarke::Pfaendbar}}};
     EXPECT_TRUE(GleichFixture(BruttoPfaendungsabrechnung(lg, ein), "pfaendung-bruttomethode.txt"));
 }
 
@@ -140,10 +141,10 @@ TEST(Berichte, BruttomethodeZeigtDieUnpfaendbarenTeile)
                                "",
                                "Dezember",
                                "2024",
-                               {{"Gehalt", "2.000,00", "x"},
-                                {"Überstunden", "701,00", "ÜbStd."},
-                                {"Weihnachtsgeld", f.weihnachtsgeld, "WG"},
-                                {"Urlaubsgeld", "300,00", ""}}};
+                               {{"Gehalt", 2000_cur, PfaendungsMarke::Pfaendbar},
+                                {"Überstunden", 701_cur, PfaendungsMarke::Ueberstunden},
+                                {"Weihnachtsgeld", BetragAusText(f.weihnachtsgeld), PfaendungsMarke::Weihnachtsgeld},
+                                {"Urlaubsgeld", 300_cur, PfaendungsMarke::NichtPfaendbar}}};
         const auto z = BruttoPfaendungsabrechnung(lg, ein);
         auto hat = [&z](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };
         EXPECT_TRUE(hat(FormatAbrZeile("Weihnachtsgeld", f.frei, false))) << f.weihnachtsgeld << " " << f.jahr;
@@ -163,10 +164,7 @@ TEST(Berichte, AltersteilzeitMitBeidenGrenzen)
     lg.FBBGRV = 7550_cur;
     lg.FRVBasis = 5000_cur;
     lg.FRVSatz = 18.60_cur;
-    ATZEingaben ein{"Muster GmbH",
-                    "Mai",
-                    "2024",
-                    {{"Gehalt", "ja", "4.000,00", "8.000,00"}, {"Dienstwagen", "nein", "1.000,00", "1.000,00"}}};
+    ATZEingaben ein{"Muster GmbH", "Mai", "2024", {{"Gehalt", true, 4000_cur}, {"Dienstwagen", false, 1000_cur}}};
     EXPECT_TRUE(GleichFixture(ATZAbrechnung(lg, ein), "altersteilzeit-bericht.txt"));
 }
 

@@ -39,27 +39,27 @@ TLohnGehalt Jahr2024(int monat, const std::string& bgr)
     lg.FZVArt = "keine";
     lg.FStTage = 30;
     lg.FSVTage = 30;
+    lg.FStKl = 1;
+    lg.FKonfession = Code(Konfession::Keine);
+    lg.FSVTageVorher = 1;
     return lg;
 }
 
-Posten Zeile(const std::string& name, const std::string& betrag, const std::string& marken,
-             Postenart art = Postenart::Zahlung)
+Posten Zeile(const std::string& name, Currency betrag, const std::string& marken, Postenart art = Postenart::Zahlung)
 {
     // marks as a string of the flag letters: L(St) S(V) Z(V) E(B) M (LMJ) N(T) V(B)
-    auto hat = [&](char c) { return marken.find(c) != std::string::npos ? std::string("x") : std::string(); };
+    auto hat = [&](char c) { return marken.find(c) != std::string::npos; };
     return {name, betrag, hat('L'), hat('S'), hat('Z'), hat('E'), hat('M'), hat('N'), hat('V'), art};
 }
 
-DetailEingaben Eingaben(const std::string& monat, const std::string& jahr, const std::string& bgr)
+DetailEingaben Eingaben(const std::string& monat, const std::string& jahr)
 {
     DetailEingaben ein;
-    ein.ComboMonat = monat;
-    ein.ComboJahr = jahr;
-    ein.LxEdiBGR = bgr;
-    ein.LEdiStKl = "1";
-    ein.LEdiKiFB = "0";
-    ein.LEdiStFB = "0,00";
-    ein.LSTComboStTab = "allgemeine Tabelle";
+    ein.monat = monat;
+    ein.jahr = jahr;
+    ein.kinderfreibetrag = "0";
+    ein.freibetrag = 0_cur;
+    ein.steuertabelle = "allgemeine Tabelle";
     return ein;
 }
 
@@ -109,18 +109,18 @@ TEST(Detailabrechnung, GehaltUndSachbezug2024)
     lg.FU2 = 10.12_cur;
     lg.FInsolvenz = 1.38_cur;
 
-    DetailEingaben ein = Eingaben("März", "2024", "1111");
-    ein.posten = {Zeile("Gehalt", "2.000,00", "LS"), Zeile("Dienstwagen", "300,00", "LS", Postenart::Sachbezug)};
-    ein.gesamtbrutto = ein.steuerbrutto = "2.300,00";
-    ein.LEdiBrutto = "2.000,00";
-    ein.LEdiNetto = "1.571,97";
-    ein.LEdiKiFB = "0,5";
-    ein.ComboKiJaNein = "ev";
-    ein.LSTComboBundesland = "Bayern";
-    ein.LEdiStFB = "";
-    ein.LEdiGebJahr = "1980";
-    ein.SVComboUmlage = "U1 und U 2 rechnen";
-    ein.SVLabEdiKKasse = "AOK Bayern";
+    lg.FKonfession = Code(Konfession::Ev);
+    DetailEingaben ein = Eingaben("März", "2024");
+    ein.posten = {Zeile("Gehalt", 2000_cur, "LS"), Zeile("Dienstwagen", 300_cur, "LS", Postenart::Sachbezug)};
+    ein.gesamtbrutto = ein.steuerbrutto = 2300_cur;
+    ein.brutto = 2000_cur;
+    ein.netto = 1571.97_cur;
+    ein.kinderfreibetrag = "0,5";
+    ein.bundesland = "Bayern";
+    ein.freibetrag = std::nullopt;
+    ein.geburtsjahr = "1980";
+    ein.umlagen = Umlagen::U1UndU2;
+    ein.krankenkasse = "AOK Bayern";
 
     const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
     EXPECT_TRUE(GleichFixture(aus.zeilen, "gehalt-sachbezug-2024.txt"));
@@ -160,18 +160,18 @@ TEST(Detailabrechnung, FreiwilligVersichertMitVBLPfaendungUndKammer)
     lg.FU2 = 13.20_cur;
     lg.FInsolvenz = 1.80_cur;
     lg.FPfaendBetrag = 999.99_cur;  // the working engine's: not the one garnished
+    lg.FKonfession = Code(Konfession::Rk);
+    lg.FPfaendVerbleib = 1200_cur;
 
-    DetailEingaben ein = Eingaben("Juni", "2024", "9111");
-    ein.posten = {Zeile("Gehalt", "3.000,00", "LSZ"), Zeile("VL-Abzug", "-40,00", "", Postenart::Abzug)};
-    ein.gesamtbrutto = "3.000,00";
-    ein.ComboZV = ein.ZVComboArt = "VBL";
-    ein.ComboKiJaNein = "rk";
-    ein.LSTComboBundesland = "Bremen";
-    ein.LEdiStFB = "100,00";
-    ein.LEdiGebJahr = "1975";
-    ein.PfdComboJaNein = "ja";
-    ein.PfdComboJaNeinTag = 1;
-    ein.PfdVEdiVerbleib = "1.200,00";
+    DetailEingaben ein = Eingaben("Juni", "2024");
+    ein.posten = {Zeile("Gehalt", 3000_cur, "LSZ"), Zeile("VL-Abzug", -40_cur, "", Postenart::Abzug)};
+    ein.gesamtbrutto = 3000_cur;
+    ein.zv = ZVNamen{"VBL", "VBL"};
+    ein.bundesland = "Bremen";
+    ein.freibetrag = 100_cur;
+    ein.geburtsjahr = "1975";
+    ein.pfaendung = true;
+    ein.sonderberechnung = true;
     ein.pfaendBetragZweit = 312.40_cur;
 
     const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
@@ -217,15 +217,15 @@ TEST(Detailabrechnung, EinmalbezugUndMehrjahresbezugJuli2023)
     lg.FU2 = 6.60_cur;
     lg.FInsolvenz = 2.70_cur;
 
-    DetailEingaben ein = Eingaben("Juli", "2023", "1112");
-    ein.posten = {Zeile("Gehalt", "1.500,00", "LS"), Zeile("Weihnachtsgeld", "1.000,00", "LSE"),
-                  Zeile("Jubiläumszuwendung", "2.000,00", "LSM")};
-    ein.gesamtbrutto = "4.500,00";
-    ein.EBVEdiTgVor = "150";
-    ein.LEdiKiFB = "1,5";
-    ein.LEdiStFB = "-50,00";
-    ein.LEdiGebJahr = "1970";
-    ein.LSTVEdiStTage = ein.SVVEdiSVTage = "15";
+    lg.FSVTageVorher = 150;
+    lg.FSVTage = 15;
+    DetailEingaben ein = Eingaben("Juli", "2023");
+    ein.posten = {Zeile("Gehalt", 1500_cur, "LS"), Zeile("Weihnachtsgeld", 1000_cur, "LSE"),
+                  Zeile("Jubiläumszuwendung", 2000_cur, "LSM")};
+    ein.gesamtbrutto = 4500_cur;
+    ein.kinderfreibetrag = "1,5";
+    ein.freibetrag = -50_cur;
+    ein.geburtsjahr = "1970";
 
     const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
     EXPECT_TRUE(GleichFixture(aus.zeilen, "einmalbezug-juli-2023.txt"));
@@ -251,13 +251,12 @@ TEST(Detailabrechnung, MinijobMitPauschalsteuer)
     lg.FU2 = 1.25_cur;
     lg.FInsolvenz = 0.31_cur;
 
-    DetailEingaben ein = Eingaben("Januar", "2024", "6500");
-    ein.posten = {Zeile("Gehalt", "520,00", "LS")};
-    ein.gesamtbrutto = ein.steuerbrutto = "520,00";
-    ein.LEdiStKl = "0";
-    ein.LEdiStFB = "0";
-    ein.LEdiGebJahr = "2000";
-    ein.SVComboUmlage = "U1 und U 2 rechnen";
+    lg.FStKl = 0;
+    DetailEingaben ein = Eingaben("Januar", "2024");
+    ein.posten = {Zeile("Gehalt", 520_cur, "LS")};
+    ein.gesamtbrutto = ein.steuerbrutto = 520_cur;
+    ein.geburtsjahr = "2000";
+    ein.umlagen = Umlagen::U1UndU2;
 
     const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
     EXPECT_TRUE(GleichFixture(aus.zeilen, "minijob-2024.txt"));
@@ -282,22 +281,16 @@ TEST(Detailabrechnung, AltersteilzeitMitTeilmonatUndUnterbrechungen)
     lg.FU2 = 8.80_cur;
     lg.FInsolvenz = 1.20_cur;
 
-    DetailEingaben ein = Eingaben("Mai", "2024", "1111");
-    ein.posten = {Zeile("Gehalt", "2.000,00", "LS")};
-    ein.gesamtbrutto = ein.steuerbrutto = "2.000,00";
-    ein.LEdiBrutto = "2.000,00";
-    ein.LEdiNetto = "1.411,34";
-    ein.LEdiGebJahr = "1962";
-    ein.TZComboJaNein = "ja";
-    ein.TZVEdiWoStd = "19,5";
-    ein.TZVEdiWoVZ = "39";
-    ein.statusPanel0 = "Eintritt 06.05.2024";
-    ein.statusPanel1 = "Austritt 28.05.2024";
-    ein.TBVEdiUB1Von = "7";
-    ein.TBVEdiUB1Bis = "9";
-    ein.TBVEdiUB2Von = "20";
-    ein.TBVEdiUB2Bis = "24";
-    ein.TBLEdiGrund2 = "Krankengeldbezug";
+    DetailEingaben ein = Eingaben("Mai", "2024");
+    ein.posten = {Zeile("Gehalt", 2000_cur, "LS")};
+    ein.gesamtbrutto = ein.steuerbrutto = 2000_cur;
+    ein.brutto = 2000_cur;
+    ein.netto = 1411.34_cur;
+    ein.geburtsjahr = "1962";
+    ein.teilzeit = Teilzeitstunden{19.5_cur, 39_cur};
+    ein.eintritt = "Eintritt 06.05.2024";
+    ein.austritt = "Austritt 28.05.2024";
+    ein.unterbrechungen = {{"7", "9", ""}, {"20", "24", "Krankengeldbezug"}};
 
     const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
     EXPECT_TRUE(GleichFixture(aus.zeilen, "altersteilzeit-2024.txt"));
@@ -339,22 +332,20 @@ TEST(Detailabrechnung, NachHochrechnungNettoMarkierterPosten)
     lg.FU2 = 9.90_cur;
     lg.FInsolvenz = 2.88_cur;
 
-    DetailEingaben ein = Eingaben("August", "2024", "1111");
-    ein.posten = {Zeile("Gehalt", "2.000,00", "LS"), Zeile("AT-Zulage", "150,00", "LSN"),
-                  Zeile("Urlaubsgeld", "500,00", "LSEN"), Zeile("Jubiläum", "1.000,00", "LSMN")};
+    lg.FSVTageVorher = 210;
+    lg.FKonfession = Code(Konfession::Ev);
+    DetailEingaben ein = Eingaben("August", "2024");
+    ein.posten = {Zeile("Gehalt", 2000_cur, "LS"), Zeile("AT-Zulage", 150_cur, "LSN"),
+                  Zeile("Urlaubsgeld", 500_cur, "LSEN"), Zeile("Jubiläum", 1000_cur, "LSMN")};
     // After the gross-up the total leaves out the net-marked rows.
-    ein.gesamtbrutto = "2.000,00";
-    ein.LEdiBrutto = "4.800,00";
-    ein.FNTHochrechnung = 1;
-    ein.NTSummeLfd = 150_cur;
-    ein.NTSummeEBZ = 500_cur;
-    ein.NTSummeLMJ = 1000_cur;
-    ein.ZVComboHochr = "ja";
-    ein.EBVEdiTgVor = "210";
-    ein.LEdiKiFB = "1,0";
-    ein.ComboKiJaNein = "ev";
-    ein.LSTComboBundesland = "Hessen";
-    ein.LEdiGebJahr = "1985";
+    ein.gesamtbrutto = 2000_cur;
+    ein.brutto = 4800_cur;
+    ein.hochgerechnet = true;
+    ein.ntSummeEBZ = 500_cur;
+    ein.ntSummeLMJ = 1000_cur;
+    ein.kinderfreibetrag = "1,0";
+    ein.bundesland = "Hessen";
+    ein.geburtsjahr = "1985";
 
     const DetailAbrechnung aus = BaueDetailabrechnung(lg, ein);
     EXPECT_TRUE(GleichFixture(aus.zeilen, "hochrechnung-2024.txt"));

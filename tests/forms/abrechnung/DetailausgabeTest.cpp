@@ -152,16 +152,22 @@ TEST_F(DetailausgabeTest, ReadsTheOptionsAndTheSecondEngine)
     p.LohnGehalt.FPfaendBetrag = 11_cur;
     p.LohnGehalt2.FPfaendBetrag = 123.45_cur;
     p.haupt.panel(kPanelEintritt) = "Eintritt 04.03.2024";
+    // an interruption with "0" as either day is none
+    p.opt.text(Opt::TBVEdiUB1Bis) = "9";
+    p.opt.text(Opt::TBVEdiUB2Von) = "20";
+    p.opt.text(Opt::TBVEdiUB2Bis) = "24";
 
     const DetailEingaben ein = DetailEingabenLesen(p);
+    ASSERT_EQ(ein.unterbrechungen.size(), 1u);
+    EXPECT_EQ(ein.unterbrechungen[0].von, "20");
     ASSERT_EQ(ein.posten.size(), 1u);
-    EXPECT_EQ(ein.posten[0].betrag, "2.000,00");
-    EXPECT_EQ(ein.posten[0].lst, "x");
-    EXPECT_EQ(ein.posten[0].zv, "");
-    EXPECT_EQ(ein.gesamtbrutto, "2.000,00");
-    EXPECT_EQ(ein.statusPanel0, "Eintritt 04.03.2024");
-    EXPECT_EQ(ein.statusPanel1, "");
-    EXPECT_EQ(ein.ZVComboArt, "keine");
+    EXPECT_EQ(ein.posten[0].betrag, 2000_cur);
+    EXPECT_TRUE(ein.posten[0].lst);
+    EXPECT_FALSE(ein.posten[0].zv);
+    EXPECT_EQ(ein.gesamtbrutto, 2000_cur);
+    EXPECT_EQ(ein.eintritt, "Eintritt 04.03.2024");
+    EXPECT_EQ(ein.austritt, "");
+    EXPECT_FALSE(ein.zv);
     EXPECT_EQ(ein.pfaendBetragZweit, 123.45_cur);
 
     ActDetailabrechnung(p);
@@ -302,12 +308,15 @@ TEST_F(DetailausgabeTest, NoNumberLeavesNoPayslipAndNoWriteBack)
     struct Fall {
         Haupt feld;
         const char* text;
+        int nettoTag = 0;  // 1: net mode, where the gross field counts
     };
-    for (const Fall& f : {Fall{Haupt::LEdiStFB, "1x"}, Fall{Haupt::LEdiNetto, "viel"}}) {
+    for (const Fall& f : {Fall{Haupt::LEdiStFB, "1x"}, Fall{Haupt::LEdiStFB, "1,2,3"}, Fall{Haupt::LEdiNetto, "viel"},
+                          Fall{Haupt::LEdiBrutto, "2.000,0x", 1}}) {
         SCOPED_TRACE(f.text);
         const std::string brutto = p.haupt.text(Haupt::LEdiBrutto);
         const std::string netto = p.haupt.text(Haupt::LEdiNetto);
         const std::string stfb = p.haupt.text(Haupt::LEdiStFB);
+        p.haupt[Haupt::LEdiNetto].tag = f.nettoTag;
         p.haupt.text(f.feld) = f.text;
         EXPECT_THROW(ActDetailabrechnung(p), ConversionError);
         EXPECT_EQ(p.abr.text(Abr::MemoAbr), "");
@@ -317,8 +326,12 @@ TEST_F(DetailausgabeTest, NoNumberLeavesNoPayslipAndNoWriteBack)
         EXPECT_EQ(p.abr[Abr::LiBoATZ].items, atz);
         EXPECT_EQ(p.haupt.text(Haupt::LEdiBrutto), f.feld == Haupt::LEdiBrutto ? f.text : brutto);
         EXPECT_EQ(p.haupt.text(Haupt::LEdiNetto), f.feld == Haupt::LEdiNetto ? f.text : netto);
-        p.haupt.text(f.feld) = f.feld == Haupt::LEdiStFB ? stfb : netto;
+        p.haupt.text(f.feld) = f.feld == Haupt::LEdiStFB ? stfb : f.feld == Haupt::LEdiNetto ? netto : brutto;
+        p.haupt[Haupt::LEdiNetto].tag = 0;
     }
+    // In gross mode the gross field is not read: the total is the gross.
+    p.haupt.text(Haupt::LEdiBrutto) = "2.000,0x";
+    EXPECT_NO_THROW(ActDetailabrechnung(p));
 }
 
 // Through the calculation as the user starts it.

@@ -13,10 +13,17 @@
 #include "berechnung/Geringfuegigkeitsgrenze.h"
 #include "berechnung/NettoZuBrutto.h"
 #include "berechnung/Pfaendungsplan.h"
+#include "optionen/OptionenListen.h"
 
 using namespace lx;
 
 namespace {
+
+// A row of the garnishment list as the run reads it.
+PfaendungsZeile pz(Currency betrag, const char* marke)
+{
+    return {"", betrag, optionen::PfdMarkeAus(marke)};
+}
 
 // A month's inputs with one gross item of `brutto` (LST and SV marked), the
 // windows' presets otherwise.
@@ -127,7 +134,7 @@ TEST(Berechnung, NetToGrossSetsTheTrialAsTotalGrossForTheGarnishment)
     BerechnungsEingaben w = eingaben(2024, 3, 1, false, 2000.00_cur);
     w.Pfaendung = 1;
     w.UnterhaltPers = 0;
-    w.pfdZeilen = {{2000.00_cur, "x"}};
+    w.pfdZeilen = {pz(2000.00_cur, "x")};
     TLohnGehalt lg;
     const NettoIterationErgebnis e = nettoZuBrutto(w, 2000.00_cur, lg);
     ASSERT_FALSE(e.abgebrochen);
@@ -435,12 +442,12 @@ TEST(Berechnung, GarnishmentCorrectionByMarks)
         {-100.00_cur, "Abzug", 0_cur},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(PfaendungsKorrektur({{3000.00_cur, "x"}, {f.betrag, f.marke}}, f.jahr, 12), f.korrektur)
+        EXPECT_EQ(PfaendungsKorrektur({pz(3000.00_cur, "x"), pz(f.betrag, f.marke)}, f.jahr, 12), f.korrektur)
             << formatAmount(f.betrag) << " " << f.marke << " " << f.jahr;
     }
     // Up to 2021 the bonus is exempt up to half the month's pay beside it (here the overtime pay).
-    const std::vector<PfaendungsZeile> ohneGehalt = {
-        {1200.00_cur, "WG"}, {301.01_cur, "ÜbStd."}, {-40.00_cur, "VL-Abzug"}};
+    const std::vector<PfaendungsZeile> ohneGehalt = {pz(1200.00_cur, "WG"), pz(301.01_cur, "ÜbStd."),
+                                                     pz(-40.00_cur, "VL-Abzug")};
     EXPECT_EQ(PfaendungsKorrektur(ohneGehalt, 2024, 12), 940.51_cur);
     EXPECT_EQ(PfaendungsKorrektur(ohneGehalt, 2020, 12), 341.02_cur);
 }
@@ -455,22 +462,20 @@ TEST(Berechnung, GarnishmentFlagAndWhatRuns)
     const Fall faelle[] = {
         {"off, all marks x", [](BerechnungsEingaben&) {}, {false, 0_cur, false, false}},
         {"off, an empty mark",
-         [](BerechnungsEingaben& w) {
-             w.pfdZeilen.push_back({100.00_cur, ""});
-         },
+         [](BerechnungsEingaben& w) { w.pfdZeilen.push_back(pz(100.00_cur, "")); },
          {true, 0_cur, false, false}},
         {"on, all marks x", [](BerechnungsEingaben& w) { w.Pfaendung = 1; }, {false, 0_cur, false, true}},
         {"on, Christmas bonus, net method",
          [](BerechnungsEingaben& w) {
              w.Pfaendung = 1;
-             w.pfdZeilen.push_back({1200.00_cur, "WG"});
+             w.pfdZeilen.push_back(pz(1200.00_cur, "WG"));
          },
          {true, 705.00_cur, true, false}},
         {"on, Christmas bonus, gross method",
          [](BerechnungsEingaben& w) {
              w.Pfaendung = 1;
              w.pfdBruttomethode = true;
-             w.pfdZeilen.push_back({1200.00_cur, "WG"});
+             w.pfdZeilen.push_back(pz(1200.00_cur, "WG"));
          },
          {true, 705.00_cur, true, true}},
         {"on, only marks x and a scheme: the sum itself, zero",
@@ -505,7 +510,7 @@ TEST(Berechnung, GarnishmentFlagAndWhatRuns)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         BerechnungsEingaben w = eingaben(2024, 3, 1, true, 3000.00_cur);
-        w.pfdZeilen = {{3000.00_cur, "x"}};
+        w.pfdZeilen = {pz(3000.00_cur, "x")};
         f.aendern(w);
         const PfaendungsPlan p = PlanePfaendung(w);
         EXPECT_EQ(p.sonderflag, f.plan.sonderflag);

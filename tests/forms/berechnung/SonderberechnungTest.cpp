@@ -23,6 +23,7 @@
 #include "berechnung/Sonderberechnung.h"
 #include "erfassung/Erfassung.h"
 #include "hauptfenster/Hauptfenster.h"
+#include "optionen/OptionenListen.h"
 
 namespace lx {
 namespace {
@@ -44,8 +45,7 @@ Zeile Pfd(const char* name, const char* betrag, const char* marke)
 // The same row as the run reads it.
 PfaendungsZeile PfdZeile(const char* name, const char* betrag, const char* marke)
 {
-    (void)name;
-    return {BetragAusText(betrag), marke};
+    return {name, BetragAusText(betrag), optionen::PfdMarkeAus(marke)};
 }
 
 TEST(ReduziereZeilen, GarnishablePartsByMark)
@@ -507,13 +507,13 @@ TEST_F(SonderberechnungTest, SchemesShareGrossedUpAsWithItsOwnRows)
                 }
                 EXPECT_EQ(q.LohnGehalt2.FPfaendBetrag, mitZeilen.FPfaendBetrag) << was;
                 EXPECT_EQ(q.LohnGehalt2.FStBrutto, mitZeilen.FStBrutto) << was;
-                PfaendungsEingaben ein{.PfdComboMethode = q.opt.text(Opt::PfdComboMethode),
-                                       .LEdiDruckName = "",
-                                       .ComboMonat = "März",
-                                       .ComboJahr = jahr,
+                PfaendungsEingaben ein{.methode = q.opt.text(Opt::PfdComboMethode),
+                                       .druckName = "",
+                                       .monat = "März",
+                                       .jahr = jahr,
                                        .zeilen = {}};
                 for (const lx::Zeile& z : q.opt[Opt::PfdLView].rows) {
-                    ein.zeilen.push_back({z.cells.at(0), z.cells.at(1), z.cells.at(2)});
+                    ein.zeilen.push_back(PfdZeile(z.cells.at(0).c_str(), z.cells.at(1).c_str(), z.cells.at(2).c_str()));
                 }
                 EXPECT_EQ(q.abr[Abr::LiBoPfd].items, NettoPfaendungsabrechnung(mitZeilen, ein)) << was;
             }
@@ -662,11 +662,11 @@ TEST_F(SonderberechnungTest, GrossMethodReportFromTheWorkingEngine)
     p.opt.text(Opt::PfdComboMethode) = "Bruttomethode";
     p.abr.text(Abr::LEdiDruckName) = "Erika Muster";
     Enter(Haupt::LEdiBrutto, "3.000,00");
-    const PfaendungsEingaben ein{.PfdComboMethode = "Bruttomethode",
-                                 .LEdiDruckName = "Erika Muster",
-                                 .ComboMonat = "März",
-                                 .ComboJahr = "2024",
-                                 .zeilen = {{"Gehalt", "3.000,00", "x"}}};
+    const PfaendungsEingaben ein{.methode = "Bruttomethode",
+                                 .druckName = "Erika Muster",
+                                 .monat = "März",
+                                 .jahr = "2024",
+                                 .zeilen = {PfdZeile("Gehalt", "3.000,00", "x")}};
     EXPECT_EQ(Bericht(), BruttoPfaendungsabrechnung(p.LohnGehalt, ein));
     ASSERT_FALSE(Bericht().empty());
     EXPECT_EQ(Bericht()[0], "Pfändungsberechnung (Bruttomethode) Erika Muster März 2024");
