@@ -58,7 +58,7 @@ LohnsteuerDaten LohnsteuerDatenAus(const TLohnGehalt& lg, Currency pkpv)
     e.SONSTB = lg.FStBruttoEB;
     e.JRE4 = lg.FStBruttoJahr;
     e.FBJahr = lg.FFBJahr;
-    e.kirchensteuerpflichtig = lg.FKonfession != 4;
+    e.kirchensteuerpflichtig = !(lg.FKonfession == Konfession::Keine);
     e.bundesland = lg.FBundesland;
     e.konfession = lg.FKonfession;
     return e;

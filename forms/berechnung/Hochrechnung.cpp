@@ -68,11 +68,6 @@ std::vector<NTZeile> NTZeilen(const std::vector<Lohnart>& zeilen)
     return z;
 }
 
-Currency SummeNTBetraege(const ProgrammZustand& p, Currency start)
-{
-    return SummeNTBetraege(start, NTZeilen(p.erfass.zeilen));
-}
-
 KopieVorgaben BruttoVorgaben(const Bruttosummen& b, Currency zvBrutto)
 {
     KopieVorgaben v;

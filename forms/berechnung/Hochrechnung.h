@@ -22,9 +22,6 @@ struct ProgrammZustand;
 // The entry rows as the net sums read them (amounts as the list shows them).
 std::vector<NTZeile> NTZeilen(const std::vector<Lohnart>& zeilen);
 
-// start plus the amounts of the entry rows marked "NT" that are payments.
-Currency SummeNTBetraege(const ProgrammZustand& p, Currency start);
-
 // The gross totals a copy into the second engine takes from `b`, the
 // supplementary-pension gross given apart (the callers differ there).
 KopieVorgaben BruttoVorgaben(const Bruttosummen& b, Currency zvBrutto);

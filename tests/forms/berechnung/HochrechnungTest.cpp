@@ -443,7 +443,7 @@ TEST_F(HochrechnungTest, NetMarkedBenefitInKindLeavesTheComparisonAndAddsNothing
 
     EXPECT_EQ(PrepareNettoHochrechnung(p, LeseEingaben(p)), gehalt.netto);
     EXPECT_EQ(Universal(), (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_EQ(SummeNTBetraege(p, 0_cur), 0_cur);
+    EXPECT_EQ(SummeNTBetraege(0_cur, NTZeilen(p.erfass.zeilen)), 0_cur);
     EXPECT_EQ(p.erfass.zeilen.size(), 2u);
 }
 
@@ -451,7 +451,8 @@ TEST_F(HochrechnungTest, SumsOfTheEntryRows)
 {
     Einrichten({}, {kGehalt, zeile("Zulage", 1234.56_cur, "xx...x."), zeile("Bonus", 12.50_cur, "xx.x.x."),
                     zeile("Abfindung", 1500000.00_cur, "x...xx."), zeile("Kost", 99.00_cur, "xx...x.", kSachbezug)});
-    EXPECT_EQ(SummeNTBetraege(p, 10.00_cur), 10.00_cur + 1234.56_cur + 12.50_cur + 1500000.00_cur);
+    EXPECT_EQ(SummeNTBetraege(10.00_cur, NTZeilen(p.erfass.zeilen)),
+              10.00_cur + 1234.56_cur + 12.50_cur + 1500000.00_cur);
     PrepareNettoHochrechnung(p, LeseEingaben(p));
     EXPECT_EQ(Universal(), (std::vector<std::string>{"1234,56", "12,5", "1500000"}));
     EXPECT_EQ(p.NTSummeEBZ, 12.50_cur);
